@@ -1,0 +1,49 @@
+#include "core/frame/field_value.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+struct FieldValueCase {
+    const char* text;
+    double expected;
+};
+
+class FieldValueTest : public ::testing::TestWithParam<FieldValueCase> {};
+
+TEST_P(FieldValueTest, ReadsTheLeadingNumber)
+{
+    const auto& c = GetParam();
+    EXPECT_DOUBLE_EQ(core::frame::FieldValue(c.text), c.expected) << "text \"" << c.text << "\"";
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FieldValueTest, ::testing::Values(
+    FieldValueCase{"", 0.0},
+    FieldValueCase{"   ", 0.0},
+    FieldValueCase{"abc", 0.0},
+    FieldValueCase{".", 0.0},
+    FieldValueCase{"-", 0.0},
+    FieldValueCase{"41", 41.0},
+    FieldValueCase{"  7", 7.0},
+    FieldValueCase{"30.5", 30.5},
+    FieldValueCase{".5", 0.5},
+    FieldValueCase{"5.", 5.0},
+    FieldValueCase{"30,5", 30.0},          // a comma ends the number in every locale
+    FieldValueCase{"1.2.3", 1.2},          // the second point ends it
+    FieldValueCase{"-13", -13.0},
+    FieldValueCase{"+12", 12.0},
+    FieldValueCase{"--5", 0.0},
+    FieldValueCase{"12abc", 12.0},
+    FieldValueCase{"0059.90", 59.9}));
+
+TEST(FieldValue, AHugeRunOfDigitsStaysFinite)
+{
+    const double v = core::frame::FieldValue(std::string(400, '9'));
+    EXPECT_EQ(v, std::numeric_limits<double>::max());
+    EXPECT_EQ(core::frame::FieldValue("-" + std::string(400, '9')), -std::numeric_limits<double>::max());
+}
+
+} // namespace
