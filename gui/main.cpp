@@ -1,7 +1,22 @@
+#include "core/frame/app_info.h"
+#include "gui/frame/fonts.h"
+#include "gui/frame/program.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QString::fromUtf8(core::frame::kAppTitle));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(core::frame::kVersionMajor)
+                                            .arg(core::frame::kVersionMinor)
+                                            .arg(core::frame::kVersionRevision));
+    // The end-of-program rule decides when the program ends, not the toolkit.
+    QApplication::setQuitOnLastWindowClosed(false);
+    gui::frame::InstallFontSubstitutes();
+
+    gui::frame::Program program;
+    program.Show(gui::frame::WindowId::Form3);
+    return QApplication::exec();
 }

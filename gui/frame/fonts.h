@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gui::frame {
+
+/// Maps the design's font names to installed metric-compatible faces, so that
+/// "Courier New" stays fixed-pitch and the layouts keep their widths.
+void InstallFontSubstitutes();
+
+} // namespace gui::frame

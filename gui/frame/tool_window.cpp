@@ -1,0 +1,126 @@
+#include "gui/frame/tool_window.h"
+
+#include "core/frame/twips.h"
+#include "gui/frame/program.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QToolButton>
+
+namespace gui::frame {
+
+using core::frame::TwipsToPixels;
+
+ToolWindow::ToolWindow(Program& program, WindowId id)
+    : QWidget(nullptr,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      program_(program), id_(id)
+{
+    const WindowDesign& d = Design(id);
+    setObjectName(QString::fromLatin1(d.name));
+    setWindowTitle(QString::fromUtf8(d.caption));
+    setFixedSize(TwipsToPixels(d.widthTwips), TwipsToPixels(d.heightTwips));
+
+    QFont font(QString::fromLatin1(d.fontName));
+    font.setPointSizeF(d.fontPoints);
+    setFont(font);
+
+    QPalette pal = palette();
+    switch (d.background) {
+    case Background::SystemWindow: pal.setColor(QPalette::Window, pal.color(QPalette::Base)); break;
+    case Background::MainWindow: pal.setColor(QPalette::Window, QColor(173, 192, 214)); break;
+    case Background::ButtonFace: break;
+    }
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+ToolWindow::~ToolWindow() = default;
+
+void ToolWindow::EnsureLoaded()
+{
+    if (IsLoaded())
+        return;
+    auto* surface = new QWidget(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setGeometry(0, 0, width(), height());
+    surface_ = surface;
+    Load(surface);
+    surface->show();
+
+    if (WindowDesignValues().centred) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    }
+}
+
+void ToolWindow::Load(QWidget* surface)
+{
+    const WindowDesign& d = WindowDesignValues();
+    if (!d.printButton)
+        return;
+    auto* button = new QToolButton(surface);
+    button->setObjectName(QString::fromLatin1(d.printButton));
+    button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    button->setToolTip(QStringLiteral("Print window"));
+    button->setAutoRaise(false);
+    Place(button, d.printLeftTwips, d.printTopTwips, 310, 310);
+    connect(button, &QToolButton::clicked, this, &ToolWindow::PrintButton_Click);
+}
+
+void ToolWindow::PrintButton_Click() {}
+
+void ToolWindow::Unloading()
+{
+    if (WindowDesignValues().counted)
+        program_.EndIfLastWindow();
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event)
+{
+    // No window of the program refuses to close.
+    if (isVisible())
+        Unloading();
+    event->accept();
+    Unload();
+}
+
+void ToolWindow::Unload()
+{
+    if (!surface_)
+        return;
+    // The close may come from one of the window's own buttons, still inside
+    // its click: take the controls off the window now, delete them later.
+    QWidget* old = surface_;
+    surface_ = nullptr;
+    old->hide();
+    old->setParent(nullptr);
+    old->deleteLater();
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QAbstractButton* button = enter ? defaultButton_.data()
+                              : event->key() == Qt::Key_Escape ? cancelButton_.data() : nullptr;
+    if (button && event->modifiers() == Qt::NoModifier && button->isEnabled()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ToolWindow::Place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips)
+{
+    control->setGeometry(TwipsToPixels(leftTwips), TwipsToPixels(topTwips), TwipsToPixels(widthTwips),
+                         TwipsToPixels(heightTwips));
+}
+
+} // namespace gui::frame

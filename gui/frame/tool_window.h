@@ -1,0 +1,65 @@
+#pragma once
+
+#include "gui/frame/window_design.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+
+
+
+namespace gui::frame {
+
+class Program;
+
+/// One window of the program. The object lives for the whole run and keeps
+/// its member variables; its controls exist only while it is loaded. Closing
+/// the window discards the controls; showing it again loads fresh ones from
+/// their design values.
+class ToolWindow : public QWidget {
+    Q_OBJECT
+public:
+    ToolWindow(Program& program, WindowId id);
+    ~ToolWindow() override;
+
+    WindowId Id() const { return id_; }
+    const WindowDesign& WindowDesignValues() const { return Design(id_); }
+    Program& Owner() const { return program_; }
+
+    bool IsLoaded() const { return surface_ != nullptr; }
+    /// Runs the load step when the window is not loaded; it stays hidden.
+    void EnsureLoaded();
+    /// The parent of every control while loaded (null when not loaded).
+    QWidget* Surface() const { return surface_; }
+
+protected:
+    /// The load step: create the controls on `surface` at their design values.
+    /// The base creates the print button where the design has one.
+    virtual void Load(QWidget* surface);
+    /// The print button's command; the base prints the window's image.
+    virtual void PrintButton_Click();
+    /// Runs at the start of closing, while the window is still shown; the
+    /// base runs the end-of-program check for counted windows.
+    virtual void Unloading();
+
+    void closeEvent(QCloseEvent* event) override;
+
+    /// The buttons that Enter and Escape press when no control takes the key.
+    void SetDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
+    void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    void keyPressEvent(QKeyEvent* event) override;
+
+    /// Places a control at a design rectangle given in twips.
+    static void Place(QWidget* control, int leftTwips, int topTwips, int widthTwips, int heightTwips);
+
+private:
+    void Unload();
+
+    Program& program_;
+    WindowId id_;
+    QPointer<QWidget> surface_;
+    QPointer<QAbstractButton> defaultButton_;
+    QPointer<QAbstractButton> cancelButton_;
+};
+
+} // namespace gui::frame
