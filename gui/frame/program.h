@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/frame/printing.h"
 #include "gui/frame/window_design.h"
 
 #include <QObject>
@@ -42,9 +43,13 @@ public:
     void EndIfLastWindow();
     bool Ended() const { return ended_; }
 
+    /// The application printer, for every print button and the help printing.
+    Printing& Printer() { return printing_; }
+
 private:
     std::array<std::unique_ptr<ToolWindow>, kWindowCount> windows_;
     std::function<void()> onEnd_;
+    Printing printing_;
     bool ended_ = false;
 };
 

@@ -75,7 +75,7 @@ void ToolWindow::Load(QWidget* surface)
     connect(button, &QToolButton::clicked, this, &ToolWindow::PrintButton_Click);
 }
 
-void ToolWindow::PrintButton_Click() {}
+void ToolWindow::PrintButton_Click() { program_.Printer().PrintWindowImage(this); }
 
 void ToolWindow::Unloading()
 {

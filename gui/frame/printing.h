@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace gui::frame {
+
+/// The application printer and the printing of a window's image. The
+/// printer is the system's default when the program starts and changes only
+/// through SelectPrinter; the choice is stored nowhere.
+class Printing {
+public:
+    Printing();
+
+    /// The name offered when no printer is installed: the image goes to a PDF
+    /// file whose name is asked for at each print.
+    static QString PdfFileEntry();
+
+    /// The installed printers' names in the platform's order; the PDF entry
+    /// alone when there is none.
+    QStringList InstalledPrinters() const;
+    QString ApplicationPrinter() const { return current_; }
+
+    /// Makes the first installed printer of exactly this name (case counts)
+    /// the application printer; false, and nothing changed, when none matches.
+    bool SelectPrinter(const QString& name);
+
+    /// Prints an image of the window, title bar and border included where the
+    /// windowing system can give them, centred on one page of the application
+    /// printer, shrunk to the printable width when wider. Returns false when
+    /// nothing was printed (no file name given, the job could not start).
+    bool PrintWindowImage(QWidget* window);
+
+    /// Asks for the PDF file's name; an empty answer cancels the print.
+    std::function<QString(QWidget* parent)> askPdfFileName;
+
+private:
+    QString current_;
+};
+
+} // namespace gui::frame

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "gui/frame/messages.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMessageBox>
+#include <QStringList>
+
+#include <vector>
+
+namespace test {
+
+/// While alive, closes every message box as soon as it is shown (with its OK
+/// button, else its escape or first button) and records what it showed; also
+/// counts the beeps. A test drives the window as usual and reads the record
+/// afterwards:
+///
+///   test::DialogCatcher catcher;
+///   QTest::keyClicks(field, "60");
+///   EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+///   EXPECT_EQ(catcher.Beeps(), 0);
+class DialogCatcher : public QObject {
+public:
+    struct Caught {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+    };
+
+    DialogCatcher()
+    {
+        qApp->installEventFilter(this);
+        gui::frame::SetBeepObserver([this] { ++beeps_; });
+    }
+    ~DialogCatcher() override
+    {
+        gui::frame::SetBeepObserver({});
+        qApp->removeEventFilter(this);
+    }
+    DialogCatcher(const DialogCatcher&) = delete;
+    DialogCatcher& operator=(const DialogCatcher&) = delete;
+
+    const std::vector<Caught>& Messages() const { return messages_; }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (const auto& m : messages_)
+            texts << m.text;
+        return texts;
+    }
+    int Beeps() const { return beeps_; }
+    void Clear()
+    {
+        messages_.clear();
+        beeps_ = 0;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show)
+            return false;
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (!box)
+            return false;
+        Caught caught{box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton* b : box->buttons())
+            caught.buttons << b->text();
+        messages_.push_back(caught);
+        // Closed from the box's own event loop, as the user would.
+        QMetaObject::invokeMethod(
+            box,
+            [box] {
+                QAbstractButton* button = box->button(QMessageBox::Ok);
+                if (!button)
+                    button = box->escapeButton();
+                if (!button && !box->buttons().isEmpty())
+                    button = box->buttons().first();
+                if (button)
+                    button->click();
+                else
+                    box->reject();
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::vector<Caught> messages_;
+    int beeps_ = 0;
+};
+
+} // namespace test
