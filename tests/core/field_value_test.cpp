@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -10,6 +11,7 @@ namespace {
 struct FieldValueCase {
     const char* text;
     double expected;
+    friend void PrintTo(const FieldValueCase& c, std::ostream* os) { *os << '[' << c.text << ']'; }
 };
 
 class FieldValueTest : public ::testing::TestWithParam<FieldValueCase> {};

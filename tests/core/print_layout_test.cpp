@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -17,6 +18,7 @@ struct LayoutCase {
     double printable;
     int imageW, imageH, printedW, printedH;
     double left, top;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.what; }
 };
 
 class PrintLayout : public ::testing::TestWithParam<LayoutCase> {};

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,7 @@ struct EndCase {
     std::vector<WindowId> close;        // closed in this order
     bool endsAtLastClose;
     bool endsBefore = false;            // the program already ended before the last close
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class EndOfProgram : public ProgramFixture, public ::testing::WithParamInterface<EndCase> {};
