@@ -4,15 +4,28 @@
 #include <QStringList>
 
 namespace gui::frame {
+namespace {
+
+void AddSubstitution(const char* face, const char* replacement)
+{
+    const QString name = QString::fromLatin1(face);
+    const QString with = QString::fromLatin1(replacement);
+    if (!QFont::substitutes(name).contains(with))
+        QFont::insertSubstitution(name, with);
+}
+
+} // namespace
 
 void InstallFontSubstitutes()
 {
-    const auto faces = [](const char* first, const char* second) {
-        return QStringList() << QString::fromLatin1(first) << QString::fromLatin1(second);
-    };
-    QFont::insertSubstitutions(QStringLiteral("Courier New"), faces("Liberation Mono", "DejaVu Sans Mono"));
-    QFont::insertSubstitutions(QStringLiteral("Arial"), faces("Liberation Sans", "DejaVu Sans"));
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), faces("Liberation Sans", "DejaVu Sans"));
+    AddSubstitution("Courier New", "Liberation Mono");
+    AddSubstitution("Courier New", "DejaVu Sans Mono");
+    AddSubstitution("Arial", "Liberation Sans");
+    AddSubstitution("Arial", "DejaVu Sans");
+    // Liberation Sans is about as narrow as the design face, so labels still
+    // fit; DejaVu Sans is the fallback where it is missing.
+    AddSubstitution("Tahoma", "Liberation Sans");
+    AddSubstitution("Tahoma", "DejaVu Sans");
 }
 
 } // namespace gui::frame

@@ -2,7 +2,8 @@
 
 namespace gui::frame {
 
-/// Maps the design's font names to installed metric-compatible faces, so that
+/// Maps the design's font names to installed metric-compatible faces (the
+/// substitutions are application-wide; safe to call more than once), so that
 /// "Courier New" stays fixed-pitch and the layouts keep their widths.
 void InstallFontSubstitutes();
 

@@ -1,6 +1,7 @@
 #include "gui/frame/tool_window.h"
 
 #include "core/frame/twips.h"
+#include "gui/frame/fonts.h"
 #include "gui/frame/program.h"
 
 #include <QAbstractButton>
@@ -21,6 +22,7 @@ ToolWindow::ToolWindow(Program& program, WindowId id)
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       program_(program), id_(id)
 {
+    InstallFontSubstitutes();
     const WindowDesign& d = Design(id);
     setObjectName(QString::fromLatin1(d.name));
     setWindowTitle(QString::fromUtf8(d.caption));

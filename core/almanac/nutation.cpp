@@ -1,0 +1,43 @@
+// Nutation (63 terms of the IAU 1980 theory) and the obliquity of the ecliptic.
+
+#include "core/almanac/almanac_state.h"
+#include "core/almanac/tables.h"
+
+#include <cmath>
+
+namespace core::almanac {
+
+void AlmanacState::Nutation()
+{
+    DeltaPsi = 0;
+    DeltaEps = 0;
+    const double t = T;
+    const double toRad = Pi / 180;
+
+    // Fundamental arguments (degrees), each folded before it becomes radians.
+    NutD = Reduce360(297.85036 + 445267.11148 * t - 0.0019142 * t * t + t * t * t / 189474) * toRad;
+    NutM = Reduce360(357.52772 + 35999.05034 * t - 0.0001603 * t * t - t * t * t / 300000) * toRad;
+    NutMPrime = Reduce360(134.96298 + 477198.867398 * t + 0.0086972 * t * t + t * t * t / 56250) * toRad;
+    NutF = Reduce360(93.27191 + 483202.017538 * t - 0.0036825 * t * t + t * t * t / 327270) * toRad;
+    NutOmega = Reduce360(125.04452 - 1934.136261 * t + 0.0020708 * t * t + t * t * t / 450000) * toRad;
+
+    // Every term in table order: the order of the sums fixes their last bits.
+    for (const NutationTerm& term : NutationTable) {
+        const double a = NutD * term.D + NutM * term.M + NutMPrime * term.MPrime + NutF * term.F + NutOmega * term.Omega;
+        DeltaPsi = DeltaPsi + std::sin(a) * (term.S0 + t * term.S1);
+        DeltaEps = DeltaEps + std::cos(a) * (term.C0 + t * term.C1);
+    }
+
+    // 0.0001 arcsecond to degrees.
+    DeltaPsi = DeltaPsi / 10000 / 3600;
+    DeltaEps = DeltaEps / 10000 / 3600;
+}
+
+void AlmanacState::Obliquity()
+{
+    const double t = T;
+    Eps0 = (84381.448 - 46.816 * t - 0.00059 * t * t + 0.001813 * t * t * t) / 3600;
+    Eps = Eps0 + DeltaEps;
+}
+
+} // namespace core::almanac

@@ -1,0 +1,122 @@
+#include "gui/frame/canvas_widget.h"
+
+#include "core/frame/twips.h"
+#include "gui/frame/fonts.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
+namespace gui::frame {
+
+namespace {
+
+using core::frame::TwipsToPixelsF;
+
+QColor ToQColor(core::frame::Rgb c) { return QColor(c.r, c.g, c.b); }
+
+Qt::PenStyle ToPenStyle(core::frame::DrawStyle style)
+{
+    switch (style) {
+    case core::frame::DrawStyle::Solid: return Qt::SolidLine;
+    case core::frame::DrawStyle::Dash: return Qt::DashLine;
+    case core::frame::DrawStyle::Dot: return Qt::DotLine;
+    case core::frame::DrawStyle::DashDot: return Qt::DashDotLine;
+    case core::frame::DrawStyle::DashDotDot: return Qt::DashDotDotLine;
+    case core::frame::DrawStyle::Transparent: return Qt::NoPen;
+    }
+    return Qt::SolidLine;
+}
+
+QPen ToPen(core::frame::Rgb colour, core::frame::DrawStyle style, int widthPixels)
+{
+    QPen pen(ToQColor(colour));
+    pen.setWidth(widthPixels);
+    pen.setStyle(ToPenStyle(style));
+    return pen;
+}
+
+} // namespace
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
+{
+    InstallFontSubstitutes();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    lower();
+    record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
+}
+
+void CanvasWidget::Replay(const core::frame::Canvas& record)
+{
+    record_ = record;
+    record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
+    update();
+}
+
+QFont CanvasWidget::ToQFont(const core::frame::CanvasFont& font)
+{
+    InstallFontSubstitutes();
+    QFont f(QString::fromStdString(font.name));
+    // The record lays text out at 96 dpi; a pixel size keeps the screen, an
+    // image and a printer (whose painter is scaled) in step with it.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.sizePt * 96.0 / 72.0))));
+    f.setBold(font.bold);
+    f.setUnderline(font.underline);
+    if (font.name == "Courier New")
+        f.setStyleHint(QFont::TypeWriter);
+    return f;
+}
+
+void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
+{
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    for (const auto& op : record.Ops()) {
+        if (const auto* text = std::get_if<core::frame::CanvasText>(&op)) {
+            QFont font = ToQFont(text->font);
+            // A fixed-pitch face must keep the record's column width, or long
+            // work-form lines drift off their tab columns.
+            if (QFontInfo(font).fixedPitch()) {
+                const double wanted = TwipsToPixelsF(record.Metrics().Cell(text->font).columnWidthTwips);
+                const double actual = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
+                font.setLetterSpacing(QFont::AbsoluteSpacing, wanted - actual);
+            }
+            painter.setFont(font);
+            painter.setPen(ToQColor(text->colour));
+            const QFontMetricsF metrics(font);
+            painter.drawText(QPointF(TwipsToPixelsF(text->xTwips), TwipsToPixelsF(text->yTwips) + metrics.ascent()),
+                             QString::fromStdString(text->text));
+        } else if (const auto* line = std::get_if<core::frame::CanvasLine>(&op)) {
+            painter.setPen(ToPen(line->colour, line->style, line->widthPixels));
+            painter.drawLine(QPointF(TwipsToPixelsF(line->x1Twips), TwipsToPixelsF(line->y1Twips)),
+                             QPointF(TwipsToPixelsF(line->x2Twips), TwipsToPixelsF(line->y2Twips)));
+        } else if (const auto* ellipse = std::get_if<core::frame::CanvasEllipse>(&op)) {
+            painter.setPen(ToPen(ellipse->colour, ellipse->style, ellipse->widthPixels));
+            painter.drawEllipse(QPointF(TwipsToPixelsF(ellipse->centreXTwips), TwipsToPixelsF(ellipse->centreYTwips)),
+                                TwipsToPixelsF(ellipse->radiusXTwips), TwipsToPixelsF(ellipse->radiusYTwips));
+        }
+    }
+    painter.restore();
+}
+
+void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    Render(painter, record_);
+}
+
+void CanvasWidget::resizeEvent(QResizeEvent* event)
+{
+    record_.SetSize(core::frame::PixelsToTwips(event->size().width()),
+                    core::frame::PixelsToTwips(event->size().height()));
+    QWidget::resizeEvent(event);
+}
+
+} // namespace gui::frame
