@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 
 #include <vector>
@@ -69,10 +70,13 @@ public:
         for (QAbstractButton* b : box->buttons())
             caught.buttons << b->text();
         messages_.push_back(caught);
-        // Closed from the box's own event loop, as the user would.
+        // Closed from the box's own event loop, as the user would. The
+        // offscreen platform does not give the activation back to the window
+        // below when a modal box closes; a desktop does, so it is done here.
+        QPointer<QWidget> below = QApplication::activeWindow();
         QMetaObject::invokeMethod(
             box,
-            [box] {
+            [box, below] {
                 QAbstractButton* button = box->button(QMessageBox::Ok);
                 if (!button)
                     button = box->escapeButton();
@@ -82,6 +86,10 @@ public:
                     button->click();
                 else
                     box->reject();
+                if (below) {
+                    below->activateWindow();
+                    QCoreApplication::processEvents();
+                }
             },
             Qt::QueuedConnection);
         return false;

@@ -1,0 +1,288 @@
+#include "gui/frame/field_widget.h"
+
+#include "gui/frame/messages.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWindow>
+#include <QValidator>
+
+#include <optional>
+#include <string>
+
+namespace gui::frame {
+
+namespace {
+
+using core::frame::BoxColour;
+
+/// The rules read the text as single-byte characters; anything outside
+/// Latin-1 becomes "?", which no rule accepts as part of a number.
+std::string RuleText(const QString& text) { return text.toLatin1().toStdString(); }
+
+/// The character a key produces, as the filters know it: Backspace 8, Enter 13,
+/// Ctrl+A..Ctrl+Z 1..26. Keys that produce none (arrows, Home, End, Delete,
+/// Tab, Escape, function keys) give nothing and keep their ordinary meaning.
+/// Ctrl+Alt is AltGr on some keyboards: its text is a character.
+std::optional<char32_t> CharacterCode(const QKeyEvent& event)
+{
+    const auto modifiers = event.modifiers();
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    const bool alt = modifiers & Qt::AltModifier;
+    const int key = event.key();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return 13;
+    case Qt::Key_Backspace:
+        return ctrl ? 127 : core::frame::kBackspace;
+    case Qt::Key_Escape:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+        return std::nullopt;
+    default:
+        break;
+    }
+    if (ctrl && !alt)
+        return (key >= Qt::Key_A && key <= Qt::Key_Z) ? std::optional<char32_t>(key - Qt::Key_A + 1) : std::nullopt;
+    const QString text = event.text();
+    if (text.isEmpty() || text.at(0).unicode() < 32)
+        return std::nullopt;
+    return text.at(0).unicode();
+}
+
+/// The design's maximum length, applied to typing and pasting only: a
+/// program write runs no validation that could undo it.
+class LengthLimit : public QValidator {
+public:
+    LengthLimit(const int& maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
+    State validate(QString& input, int&) const override
+    {
+        return maxLength_ > 0 && input.size() > maxLength_ ? Invalid : Acceptable;
+    }
+
+private:
+    const int& maxLength_;
+};
+
+bool TakesFocusOnClick(QWidget* target, QWidget* window)
+{
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            return true;
+        if (w == window)
+            break;
+    }
+    return false;
+}
+
+/// Whether an action aimed at target must not happen because the field that
+/// holds the focus of target's window refuses to be left.
+bool Vetoed(QWidget* target)
+{
+    auto* field = qobject_cast<FieldWidget*>(target->window()->focusWidget());
+    if (!field || field == target || field->isAncestorOf(target))
+        return false;
+    return !field->LeaveAllowed();
+}
+
+QWidget* WidgetOfWindow(const QWindow* window)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == window)
+            return top;
+    }
+    return nullptr;
+}
+
+/// Qt lets the focus go anywhere; the leave check needs a veto. While a field
+/// holds its window's focus and refuses to be left, this filter swallows the
+/// presses on the window's other focusable controls and the access keys of its
+/// controls, so neither the focus moves nor the control acts. Presses are
+/// caught where the window receives them, before the toolkit hands the focus
+/// to the control under the mouse. One per application.
+class LeaveGuard : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            if (!watched->isWindowType())
+                return false;
+            QWidget* top = WidgetOfWindow(static_cast<QWindow*>(watched));
+            if (!top)
+                return false;
+            QWidget* target = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            return target && TakesFocusOnClick(target, top) && Vetoed(target);
+        }
+        // Shortcuts of QShortcut and QAction objects move no focus: they pass.
+        if (type == QEvent::Shortcut && watched->isWidgetType())
+            return Vetoed(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+void EnsureLeaveGuard()
+{
+    static QPointer<LeaveGuard> guard;
+    if (!guard && qApp) {
+        guard = new LeaveGuard(qApp);
+        qApp->installEventFilter(guard);
+    }
+}
+
+} // namespace
+
+FieldWidget::FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent) : QLineEdit(parent), spec_(spec)
+{
+    setValidator(new LengthLimit(maxLength_, this));
+    connect(this, &QLineEdit::textChanged, this, &FieldWidget::RunChangeCheck);
+    EnsureLeaveGuard();
+}
+
+void FieldWidget::setMaxLength(int maxLength) { maxLength_ = maxLength > 0 ? maxLength : 0; }
+
+void FieldWidget::SetColour(BoxColour colour)
+{
+    if (colour == BoxColour::Keep)
+        return;
+    colour_ = colour;
+    const QPalette system = QApplication::palette(this);
+    QPalette pal = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        QColor c;
+        switch (colour) {
+        case BoxColour::Normal:
+            c = system.color(group, QPalette::Base);
+            break;
+        case BoxColour::Red:
+            c = QColor(255, 0, 0);
+            break;
+        case BoxColour::Locked:
+            c = system.color(QPalette::Inactive, QPalette::Window);
+            break;
+        case BoxColour::Keep:
+            return;
+        }
+        pal.setColor(group, QPalette::Base, c);
+    }
+    setPalette(pal);
+}
+
+core::frame::FieldOptions FieldWidget::Options() const
+{
+    core::frame::FieldOptions options;
+    if (dmsMode_)
+        options.dmsMode = dmsMode_();
+    if (option_)
+        options.optionSelected = option_();
+    if (unit_)
+        options.unit = RuleText(unit_());
+    return options;
+}
+
+bool FieldWidget::LeaveAllowed() const { return core::frame::LeaveAllowed(spec_, Options(), RuleText(text())); }
+
+void FieldWidget::RunChangeCheck()
+{
+    const auto outcome = core::frame::ChangeCheck(spec_, Options(), RuleText(text()),
+                                                  paired_ ? RuleText(paired_->text()) : std::string());
+    // The message box and the hooks run the event loop or window code, which
+    // may close the window and discard this box.
+    const QPointer<FieldWidget> self(this);
+    if (outcome.runClearHook && clearHook_) {
+        clearHook_();
+        if (!self)
+            return;
+    }
+    if (paired_) {
+        if (outcome.pairedEnabled)
+            paired_->setEnabled(*outcome.pairedEnabled);
+        paired_->SetColour(outcome.pairedColour);
+    }
+    SetColour(outcome.colour);
+    if (outcome.showOutOfRange) {
+        ShowMessage(window(), QString::fromUtf8(spec_.outOfRangeText.data(), spec_.outOfRangeText.size()));
+        if (!self)
+            return;
+    }
+    if (outcome.runHook && hook_)
+        hook_();
+}
+
+bool FieldWidget::KeyPasses(char32_t code) const
+{
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    return core::frame::KeyPasses(spec_, Options(), code, RuleText(text()), start);
+}
+
+bool FieldWidget::HasRoom() const
+{
+    return maxLength_ == 0 || text().size() - selectedText().size() < maxLength_;
+}
+
+void FieldWidget::InsertFiltered(const QString& typed)
+{
+    for (const QChar c : typed) {
+        if (!KeyPasses(c.unicode()))
+            Beep();
+        else if (HasRoom())
+            insert(QString(c));
+    }
+}
+
+void FieldWidget::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->modifiers() & Qt::AltModifier) && !(event->modifiers() & Qt::ControlModifier)) {
+        // Alt+letter is an access key, never a character.
+        event->ignore();
+        return;
+    }
+    const auto code = spec_.keyFilter ? CharacterCode(*event) : std::nullopt;
+    if (!code) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QString typed = event->text();
+    if (typed.size() > 1 && *code >= 32) {
+        InsertFiltered(typed);  // several characters in one key event: each is filtered
+        return;
+    }
+    if (!KeyPasses(*code)) {
+        Beep();
+        return;
+    }
+    // Past the design's length a character is dropped silently, also when the
+    // program has written a longer text.
+    if (*code >= 32 && !HasRoom())
+        return;
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldWidget::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Characters composed by an input method are typed characters too.
+    if (!spec_.keyFilter || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    const QString committed = event->commitString();
+    QInputMethodEvent rest(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&rest);
+    InsertFiltered(committed);
+}
+
+bool FieldWidget::focusNextPrevChild(bool next)
+{
+    // Tab and Backtab: a refused leave keeps the focus here, silently.
+    if (!LeaveAllowed())
+        return true;
+    return QLineEdit::focusNextPrevChild(next);
+}
+
+} // namespace gui::frame
