@@ -1,0 +1,80 @@
+#pragma once
+
+// From the sextant altitude hs to the observed altitude Ho, worked as the
+// altitude box of the sight-reduction form: index correction, dip, apparent
+// altitude ha, then refraction, parallax, semi-diameter and the smaller
+// corrections. Two presentations: "SR Form" (the almanac's tabular main and
+// additional corrections) and "Parameters" (the physical quantities, summed at
+// full precision and rounded once). All altitude quantities in minutes of arc.
+// References: the altitude-correction tables and formulas of the Nautical
+// Almanac (refraction after Bennett, the dip of the sea horizon, the Moon's
+// main and additional corrections).
+
+#include "core/tools/sight_reduction/form1_controls.h"
+#include "core/tools/sight_reduction/form1_variables.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace core::tools::sight_reduction {
+
+/// The message of the dip-short fall-back (two blanks after the first full stop).
+inline constexpr std::string_view kDipShortExceeded =
+    "Dip short distance exceeded distance to natural horizon.  Natural horizon will be used.";
+
+/// The air temperature of the boxes in degrees Celsius (converted from "F").
+double TemperatureCelsius(const Form1Controls& controls);
+
+/// The air pressure of the boxes in millibars (converted from "in Hg").
+double PressureMillibars(const Form1Controls& controls);
+
+/// Dip: the dip of the horizon in arcmin, rounded to 0.1' (0 for the
+/// artificial horizon). Writes HE (the height of eye as printed: the box's
+/// value to 0.1 in ft for "ft"/"in", in m for "m"/"cm"), HEFeet (unrounded)
+/// and DsDist (nautical miles). Natural horizon: the almanac's dip table as a
+/// piecewise rule of HE in feet or in metres. Dip short:
+/// (10800/pi) arctan(HEFeet / (DsDist 6076.1) + DsDist 0.8321 / 6880.2).
+/// When the dip-short distance lies beyond the natural horizon
+/// (1.169 sqrt(HEFeet) nmi) the fall-back runs: kDipShortExceeded is appended
+/// to messages, controls.horizon becomes Natural, txtDsDist is emptied, and
+/// the natural dip is returned.
+/// Precondition (kept by the driver): a dip-short distance that is not 0.
+double Dip(Form1Controls& controls, Form1Variables& vars, std::vector<std::string>& messages);
+
+/// Whether the mean-refraction formula of the year holds at an apparent
+/// altitude: its cotangent's argument h + k / (h + c) (h in degrees) must lie
+/// strictly between 0 and 180 degrees. It leaves that range just above the
+/// formula's pole, at about -4.28 deg (years after 2003) or -4.36 deg (2003 and
+/// before), and stays out below it.
+bool RefractionDefined(double haArcmin, int utYear);
+
+/// Refraction: writes TempC, PressureMbar, R0 (mean refraction at 10 C and
+/// 1010 mbar: cot(h + 7.32/(h + 4.32)) after 2003, cot(h + 7.31/(h + 4.4))
+/// less 0.06 sin(14.7 R0/60 + 13) in 2003 and before, never negative),
+/// R = R0 (283/1010) P / (TempC + 273) and AddlRef = R - R0, from Ha and UTYear.
+/// Where RefractionDefined is false, or the temperature is -273 C or below,
+/// the formula has no value: R0, R and AddlRef are set to 0, and the driver
+/// refuses such a sight.
+void Refraction(const Form1Controls& controls, Form1Variables& vars);
+
+/// The index correction in arcmin for the IE entries: "on the arc"
+/// -(d 60 + m); "off the arc (val.)" d 60 + m; "off the arc (rdg.)" (the
+/// sextant's reading right of the index mark) (d - 1) 60 + (60 - m), the 60 - m
+/// of m = 0 taken as 0. Writes IEMin (m, or 60 - m for a reading) and IC.
+void IndexCorrection(const Form1Controls& controls, Form1Variables& vars);
+
+/// AltitudeCorrection: hs to Ho for every body, horizon and presentation.
+/// Reads Body, UTYear, UTMonth (13/14 taken as Jan/Feb), SD, HP, Distance, Pi
+/// and PA (which the driver sets between passes); writes IEMin, IC, dipArcmin,
+/// ICDip and its parts, Hs, HsMin, Ha, BackSight, HP (every body but the Moon),
+/// SD (stars and planets 0; the Sun's mean value in "SR Form"), Augmentation,
+/// MainCorr, AddlCorr, AddlRef (to 0.1'), TotalCorr (to 0.1', halves away from
+/// zero), Ho, HoDeg (toward zero), HoMin (to 0.1', signed like Ho), HaDeg,
+/// HaMin. In DM.m mode it empties txtHsSec and txtIESec first, so hidden
+/// seconds never count; the dip-short fall-back may change the horizon.
+/// Minutes that would print as 60.0 carry into the degrees, away from zero
+/// for negative altitudes too.
+void AltitudeCorrection(Form1Controls& controls, Form1Variables& vars, std::vector<std::string>& messages);
+
+} // namespace core::tools::sight_reduction
