@@ -49,7 +49,12 @@ TOTALS = {"Venus": 93, "Mars": 302, "Jupiter": 498, "Saturn": 632, "Earth": 195}
 
 # Second pieces of a series: no terms, the power of the series they continue.
 # They are evaluated right after their series.
-PIECES = {"Earth": [("EarthL0Part2", "EarthL0", 0), ("EarthR0Part2", "EarthR0", 0)]}
+PIECES = {
+    "Saturn": [("SaturnL0Part2", "SaturnL0", 0), ("SaturnL0Part3", "SaturnL0", 0), ("SaturnL1Part2", "SaturnL1", 1),
+               ("SaturnB0Part2", "SaturnB0", 0), ("SaturnR0Part2", "SaturnR0", 0), ("SaturnR0Part3", "SaturnR0", 0),
+               ("SaturnR1Part2", "SaturnR1", 1)],
+    "Earth": [("EarthL0Part2", "EarthL0", 0), ("EarthR0Part2", "EarthR0", 0)],
+}
 
 # Pairs of equal or near-equal (within 1e-10) amplitudes that do not stand in decreasing
 # amplitude: the order of each pair, by frequency C, at its 1-based place in the series.

@@ -69,6 +69,10 @@ const SeriesRow kSeries[] = {
     {"SaturnR0", s::SaturnR0, 0, 44, +1},  {"SaturnR1", s::SaturnR1, 1, 38, -5},
     {"SaturnR2", s::SaturnR2, 2, 32, +11}, {"SaturnR3", s::SaturnR3, 3, 28, +11},
     {"SaturnR4", s::SaturnR4, 4, 23, -19}, {"SaturnR5", s::SaturnR5, 5, 18, 0},
+    {"SaturnL0Part2", s::SaturnL0Part2, 0, 0, 0}, {"SaturnL0Part3", s::SaturnL0Part3, 0, 0, 0},
+    {"SaturnL1Part2", s::SaturnL1Part2, 1, 0, 0}, {"SaturnB0Part2", s::SaturnB0Part2, 0, 0, 0},
+    {"SaturnR0Part2", s::SaturnR0Part2, 0, 0, 0}, {"SaturnR0Part3", s::SaturnR0Part3, 0, 0, 0},
+    {"SaturnR1Part2", s::SaturnR1Part2, 1, 0, 0},
 
     {"EarthL0", s::EarthL0, 0, 64, +1},   {"EarthL0Part2", s::EarthL0Part2, 0, 0, 0},
     {"EarthL1", s::EarthL1, 1, 34, +1},   {"EarthL2", s::EarthL2, 2, 20, +1},
@@ -100,7 +104,7 @@ TEST(HeliocentricSeries, CountsAndPowers)
         EXPECT_EQ(row.series.power, row.power) << row.name;
         total += row.series.terms.size();
     }
-    EXPECT_EQ(std::size(kSeries), 91u);  // 89 series and the Earth's two second pieces
+    EXPECT_EQ(std::size(kSeries), 98u);  // 89 series, Saturn's seven and the Earth's two further pieces
     EXPECT_EQ(total, 1720u);
 }
 
@@ -421,7 +425,9 @@ TEST(HeliocentricSeries, ConstantTermsContributeExactlyTheirAmplitude)
 TEST(HeliocentricSeries, EmptySeriesAreZeroAtEveryTau)
 {
     const std::string_view kEmpty[] = {"VenusB5", "VenusR5", "MarsB5", "MarsR5", "EarthL0Part2",
-                                       "EarthB2", "EarthB3", "EarthB4", "EarthR0Part2", "EarthR5"};
+                                       "EarthB2", "EarthB3", "EarthB4", "EarthR0Part2", "EarthR5",
+                                       "SaturnL0Part2", "SaturnL0Part3", "SaturnL1Part2", "SaturnB0Part2",
+                                       "SaturnR0Part2", "SaturnR0Part3", "SaturnR1Part2"};
     for (std::string_view name : kEmpty)
         for (double tau : kTaus)
             EXPECT_EQ(s::Evaluate(Row(name).series, tau), 0.0) << name << " at " << tau;

@@ -52,9 +52,12 @@ HeliocentricCoordinates Heliocentric(Body body, double tau)
                       {&JupiterB0, &JupiterB1, &JupiterB2, &JupiterB3, &JupiterB4, &JupiterB5},
                       {&JupiterR0, &JupiterR1, &JupiterR2, &JupiterR3, &JupiterR4, &JupiterR5}, tau);
     case Body::Saturn:
-        return SumAll({&SaturnL0, &SaturnL1, &SaturnL2, &SaturnL3, &SaturnL4, &SaturnL5},
-                      {&SaturnB0, &SaturnB1, &SaturnB2, &SaturnB3, &SaturnB4, &SaturnB5},
-                      {&SaturnR0, &SaturnR1, &SaturnR2, &SaturnR3, &SaturnR4, &SaturnR5}, tau);
+        return SumAll({&SaturnL0, &SaturnL0Part2, &SaturnL0Part3, &SaturnL1, &SaturnL1Part2, &SaturnL2, &SaturnL3,
+                       &SaturnL4, &SaturnL5},
+                      {&SaturnB0, &SaturnB0Part2, &SaturnB1, &SaturnB2, &SaturnB3, &SaturnB4, &SaturnB5},
+                      {&SaturnR0, &SaturnR0Part2, &SaturnR0Part3, &SaturnR1, &SaturnR1Part2, &SaturnR2, &SaturnR3,
+                       &SaturnR4, &SaturnR5},
+                      tau);
     case Body::Earth:
         return SumAll({&EarthL0, &EarthL0Part2, &EarthL1, &EarthL2, &EarthL3, &EarthL4, &EarthL5},
                       {&EarthB0, &EarthB1, &EarthB2, &EarthB3, &EarthB4},

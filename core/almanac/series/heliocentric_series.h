@@ -69,10 +69,12 @@ extern const HeliocentricSeries JupiterL0, JupiterL1, JupiterL2, JupiterL3, Jupi
 extern const HeliocentricSeries JupiterB0, JupiterB1, JupiterB2, JupiterB3, JupiterB4, JupiterB5;
 extern const HeliocentricSeries JupiterR0, JupiterR1, JupiterR2, JupiterR3, JupiterR4, JupiterR5;
 
-// Saturn: 632 terms.
-extern const HeliocentricSeries SaturnL0, SaturnL1, SaturnL2, SaturnL3, SaturnL4, SaturnL5;
-extern const HeliocentricSeries SaturnB0, SaturnB1, SaturnB2, SaturnB3, SaturnB4, SaturnB5;
-extern const HeliocentricSeries SaturnR0, SaturnR1, SaturnR2, SaturnR3, SaturnR4, SaturnR5;
+// Saturn: 632 terms; L0, L1, B0, R0 and R1 have empty further pieces.
+extern const HeliocentricSeries SaturnL0, SaturnL0Part2, SaturnL0Part3, SaturnL1, SaturnL1Part2, SaturnL2, SaturnL3,
+    SaturnL4, SaturnL5;
+extern const HeliocentricSeries SaturnB0, SaturnB0Part2, SaturnB1, SaturnB2, SaturnB3, SaturnB4, SaturnB5;
+extern const HeliocentricSeries SaturnR0, SaturnR0Part2, SaturnR0Part3, SaturnR1, SaturnR1Part2, SaturnR2, SaturnR3,
+    SaturnR4, SaturnR5;
 
 // The Earth: 195 terms, no B5; L0 and R0 each have an empty second piece.
 extern const HeliocentricSeries EarthL0, EarthL0Part2, EarthL1, EarthL2, EarthL3, EarthL4, EarthL5;

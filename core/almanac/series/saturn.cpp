@@ -721,19 +721,26 @@ static_assert(std::size(kSaturnR5) == 18);
 } // namespace
 
 constexpr HeliocentricSeries SaturnL0{kSaturnL0, 0};
+constexpr HeliocentricSeries SaturnL0Part2{{}, 0};
+constexpr HeliocentricSeries SaturnL0Part3{{}, 0};
 constexpr HeliocentricSeries SaturnL1{kSaturnL1, 1};
+constexpr HeliocentricSeries SaturnL1Part2{{}, 1};
 constexpr HeliocentricSeries SaturnL2{kSaturnL2, 2};
 constexpr HeliocentricSeries SaturnL3{kSaturnL3, 3};
 constexpr HeliocentricSeries SaturnL4{kSaturnL4, 4};
 constexpr HeliocentricSeries SaturnL5{kSaturnL5, 5};
 constexpr HeliocentricSeries SaturnB0{kSaturnB0, 0};
+constexpr HeliocentricSeries SaturnB0Part2{{}, 0};
 constexpr HeliocentricSeries SaturnB1{kSaturnB1, 1};
 constexpr HeliocentricSeries SaturnB2{kSaturnB2, 2};
 constexpr HeliocentricSeries SaturnB3{kSaturnB3, 3};
 constexpr HeliocentricSeries SaturnB4{kSaturnB4, 4};
 constexpr HeliocentricSeries SaturnB5{kSaturnB5, 5};
 constexpr HeliocentricSeries SaturnR0{kSaturnR0, 0};
+constexpr HeliocentricSeries SaturnR0Part2{{}, 0};
+constexpr HeliocentricSeries SaturnR0Part3{{}, 0};
 constexpr HeliocentricSeries SaturnR1{kSaturnR1, 1};
+constexpr HeliocentricSeries SaturnR1Part2{{}, 1};
 constexpr HeliocentricSeries SaturnR2{kSaturnR2, 2};
 constexpr HeliocentricSeries SaturnR3{kSaturnR3, 3};
 constexpr HeliocentricSeries SaturnR4{kSaturnR4, 4};
@@ -746,5 +753,12 @@ static_assert(
     SaturnB3.terms.size() + SaturnB4.terms.size() + SaturnB5.terms.size() +
     SaturnR0.terms.size() + SaturnR1.terms.size() + SaturnR2.terms.size() +
     SaturnR3.terms.size() + SaturnR4.terms.size() + SaturnR5.terms.size() == 632);
+static_assert(SaturnL0Part2.terms.empty());
+static_assert(SaturnL0Part3.terms.empty());
+static_assert(SaturnL1Part2.terms.empty());
+static_assert(SaturnB0Part2.terms.empty());
+static_assert(SaturnR0Part2.terms.empty());
+static_assert(SaturnR0Part3.terms.empty());
+static_assert(SaturnR1Part2.terms.empty());
 
 } // namespace core::almanac::series
