@@ -19,11 +19,15 @@ struct Face {
     double columnEm;
     double ascentEm;
     double descentEm;
+    double leadingEm;
 };
+// Courier New's line carries the leading the work forms were laid out with:
+// at 8.25 points one line is 210 twips, so that 19 rows of the written form
+// fill the space between its rules.
 constexpr Face kFaces[] = {
-    {"Tahoma", 1004.0 / 2048, 2049.0 / 2048, 423.0 / 2048},  // first: the fallback
-    {"Courier New", 1229.0 / 2048, 1705.0 / 2048, 615.0 / 2048},
-    {"Arial", 904.0 / 2048, 1854.0 / 2048, 434.0 / 2048},
+    {"Tahoma", 1004.0 / 2048, 2049.0 / 2048, 423.0 / 2048, 0.0},  // first: the fallback
+    {"Courier New", 1229.0 / 2048, 1705.0 / 2048, 615.0 / 2048, 289.0 / 2048},
+    {"Arial", 904.0 / 2048, 1854.0 / 2048, 434.0 / 2048, 0.0},
 };
 static_assert(std::size(kFaces) == 3);
 
@@ -64,7 +68,8 @@ FontCell FontMetrics::Cell(const CanvasFont& font) const
             face = &f;
     const double emPixels = std::max(1.0, std::round(font.sizePt * kPixelsPerPoint));
     const double columnPixels = std::max(1.0, std::round(face->columnEm * emPixels));
-    const double linePixels = std::round(face->ascentEm * emPixels) + std::round(face->descentEm * emPixels);
+    const double linePixels = std::round(face->ascentEm * emPixels) + std::round(face->descentEm * emPixels) +
+                              std::round(face->leadingEm * emPixels);
     return {columnPixels * kTwipsPerPixel, std::max(1.0, linePixels) * kTwipsPerPixel};
 }
 
@@ -287,8 +292,61 @@ bool Canvas::Circle(double x, double y, double r, Rgb colour, double aspect)
     const double ry = aspect <= 1 ? radius * aspect : radius;
     if (!Finite({cx, cy, rx, ry}))
         return false;
+    CanvasEllipse ellipse;
+    ellipse.centreXTwips = cx;
+    ellipse.centreYTwips = cy;
+    ellipse.radiusXTwips = rx;
+    ellipse.radiusYTwips = ry;
+    ellipse.colour = colour;
+    ellipse.style = drawStyle_;
+    ellipse.widthPixels = drawWidth_;
+    ellipse.filled = fillStyle_ == FillStyle::Solid;
+    ellipse.fillColour = fillColour_;
+    // A transparent outline still shows the filling.
+    if (drawStyle_ != DrawStyle::Transparent || ellipse.filled)
+        ops_.push_back(ellipse);
+    xTwips_ = cx;
+    yTwips_ = cy;
+    return true;
+}
+
+bool Canvas::Arc(double x, double y, double r, double startRad, double endRad, Rgb colour)
+{
+    if (!Finite({x, y, r, startRad, endRad}))
+        return false;
+    const double cx = ToTwipsX(x), cy = ToTwipsY(y);
+    const double radius = std::fabs(r * FactorX());
+    if (!Finite({cx, cy, radius}))
+        return false;
+    constexpr double kTurn = 360;
+    const double degPerRad = 45 / std::atan(1.0);
+    const auto fold = [](double deg) {
+        deg = std::fmod(deg, kTurn);
+        return deg < 0 ? deg + kTurn : deg;
+    };
+    double spanDeg = fold((endRad - startRad) * degPerRad);
+    if (spanDeg == 0)
+        spanDeg = kTurn;
+    // On the surface x grows to the right and y downwards. A scale whose axes
+    // keep that handedness turns the scale's counterclockwise into the
+    // surface's clockwise, so the arc is then recorded from its other end.
+    const double sx = FactorX() > 0 ? 1 : -1;
+    const double sy = FactorY() > 0 ? 1 : -1;
+    const double startScale = startRad, endScale = startRad + spanDeg / degPerRad;
+    const double seenStart = std::atan2(-sy * std::sin(startScale), sx * std::cos(startScale)) * degPerRad;
+    const double seenEnd = std::atan2(-sy * std::sin(endScale), sx * std::cos(endScale)) * degPerRad;
+    CanvasEllipse arc;
+    arc.centreXTwips = cx;
+    arc.centreYTwips = cy;
+    arc.radiusXTwips = radius;
+    arc.radiusYTwips = radius;
+    arc.colour = colour;
+    arc.style = drawStyle_;
+    arc.widthPixels = drawWidth_;
+    arc.startDeg = fold(sx * sy < 0 ? seenStart : seenEnd);
+    arc.spanDeg = spanDeg;
     if (drawStyle_ != DrawStyle::Transparent)
-        ops_.push_back(CanvasEllipse{cx, cy, rx, ry, colour, drawStyle_, drawWidth_});
+        ops_.push_back(arc);
     xTwips_ = cx;
     yTwips_ = cy;
     return true;

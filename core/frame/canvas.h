@@ -41,7 +41,7 @@ struct FontCell {
 /// Font measures for laying out printed text, without a windowing system.
 /// "Courier New", "Tahoma" and "Arial" (any size) come from a built-in table
 /// of face proportions taken at 96 dpi with whole-pixel rounding, so
-/// "Courier New" 8.25 has 105-twip columns and 180-twip lines; any other
+/// "Courier New" 8.25 has 105-twip columns and 210-twip lines; any other
 /// name is measured as "Tahoma". Names compare without regard to case.
 /// Calibrate() replaces the cell of one face and size (the gui may measure the
 /// faces it really draws with). Text width is characters (UTF-8 code points)
@@ -68,6 +68,9 @@ std::size_t CharacterCount(std::string_view utf8);
 /// Line styles of the drawing operations. Transparent draws nothing but still
 /// moves the current position (diagrams place labels that way).
 enum class DrawStyle { Solid, Dash, Dot, DashDot, DashDotDot, Transparent };
+
+/// How circles are filled: not at all (the default) or solid in the fill colour.
+enum class FillStyle { Transparent, Solid };
 
 /// One item of a print statement.
 struct PrintItem {
@@ -118,13 +121,19 @@ struct CanvasLine {
     DrawStyle style = DrawStyle::Solid;
     int widthPixels = 1;
 };
-/// A circle (radii equal) or an ellipse with axes along x and y, unfilled.
+/// A circle (radii equal) or an ellipse with axes along x and y, or an arc of
+/// one. Angles are degrees as seen on the surface: 0 toward the right edge,
+/// counterclockwise; an outline of spanDeg 360 is the whole ellipse.
 struct CanvasEllipse {
     double centreXTwips = 0, centreYTwips = 0;
     double radiusXTwips = 0, radiusYTwips = 0;
     Rgb colour;
     DrawStyle style = DrawStyle::Solid;
     int widthPixels = 1;
+    double startDeg = 0;   ///< where the outline starts, 0 <= startDeg < 360
+    double spanDeg = 360;  ///< counterclockwise extent, 0 < spanDeg <= 360
+    bool filled = false;   ///< inside painted in fillColour (whole ellipses only)
+    Rgb fillColour;
 };
 using CanvasOp = std::variant<CanvasText, CanvasLine, CanvasEllipse>;
 
@@ -208,6 +217,11 @@ public:
     /// Line width in pixels, held within 1 ... 1000.
     void SetDrawWidth(int pixels);
     int DrawWidth() const { return drawWidth_; }
+    /// Filling of the circles drawn from now on (arcs are never filled).
+    void SetFillStyle(FillStyle style) { fillStyle_ = style; }
+    FillStyle GetFillStyle() const { return fillStyle_; }
+    void SetFillColour(Rgb colour) { fillColour_ = colour; }
+    Rgb FillColour() const { return fillColour_; }
 
     /// A line in the fore colour or the given one; the current position moves
     /// to (x2, y2). False (nothing recorded, position unchanged) when a
@@ -224,6 +238,14 @@ public:
     /// recorded) for a non-finite value or an aspect that is not positive.
     bool Circle(double x, double y, double r);
     bool Circle(double x, double y, double r, Rgb colour, double aspect = 1.0);
+    /// An arc of the circle of radius r about (x, y), from angle startRad to
+    /// endRad (radians from the +x axis toward +y of the current scale, so
+    /// counterclockwise on the surface when y grows upwards), in the direction
+    /// of growing angle: an end below the start runs on through 2 pi. Equal
+    /// angles (after folding into one turn) draw the whole circle. The current
+    /// position moves to the centre; the arc is not filled. False (nothing
+    /// recorded) for a non-finite value.
+    bool Arc(double x, double y, double r, double startRad, double endRad, Rgb colour);
 
     // --- Read-back.
     const std::vector<CanvasOp>& Ops() const { return ops_; }
@@ -263,6 +285,8 @@ private:
     double scaleHeight_ = 1;
     DrawStyle drawStyle_ = DrawStyle::Solid;
     int drawWidth_ = 1;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    Rgb fillColour_ = kBlack;
     std::vector<CanvasOp> ops_;
 };
 

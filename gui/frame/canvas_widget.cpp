@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPen>
 #include <QResizeEvent>
 
@@ -42,6 +43,19 @@ QPen ToPen(core::frame::Rgb colour, core::frame::DrawStyle style, int widthPixel
     return pen;
 }
 
+// An arc in the painter's pixels; angles in degrees, counterclockwise as seen.
+// A path keeps the angles unrounded (the painter's own arc takes them in
+// sixteenths of a degree, which moves the ends of a large circle's arc) and
+// copes with the huge circles of nearly straight arcs.
+void DrawArc(QPainter& painter, QPointF centre, double rx, double ry, double startDeg, double spanDeg)
+{
+    const QRectF box(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    QPainterPath path;
+    path.arcMoveTo(box, startDeg);
+    path.arcTo(box, startDeg, spanDeg);
+    painter.drawPath(path);
+}
+
 } // namespace
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
@@ -53,10 +67,17 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
     record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
 }
 
+core::frame::Canvas& CanvasWidget::Record()
+{
+    // A hidden widget gets its resize event only when first shown.
+    record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
+    return record_;
+}
+
 void CanvasWidget::Replay(const core::frame::Canvas& record)
 {
     record_ = record;
-    record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
+    Record();
     update();
 }
 
@@ -99,8 +120,16 @@ void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
                              QPointF(TwipsToPixelsF(line->x2Twips), TwipsToPixelsF(line->y2Twips)));
         } else if (const auto* ellipse = std::get_if<core::frame::CanvasEllipse>(&op)) {
             painter.setPen(ToPen(ellipse->colour, ellipse->style, ellipse->widthPixels));
-            painter.drawEllipse(QPointF(TwipsToPixelsF(ellipse->centreXTwips), TwipsToPixelsF(ellipse->centreYTwips)),
-                                TwipsToPixelsF(ellipse->radiusXTwips), TwipsToPixelsF(ellipse->radiusYTwips));
+            const QPointF centre(TwipsToPixelsF(ellipse->centreXTwips), TwipsToPixelsF(ellipse->centreYTwips));
+            const double rx = TwipsToPixelsF(ellipse->radiusXTwips), ry = TwipsToPixelsF(ellipse->radiusYTwips);
+            if (ellipse->spanDeg >= 360) {
+                if (ellipse->filled)
+                    painter.setBrush(ToQColor(ellipse->fillColour));
+                painter.drawEllipse(centre, rx, ry);
+                painter.setBrush(Qt::NoBrush);
+            } else {
+                DrawArc(painter, centre, rx, ry, ellipse->startDeg, ellipse->spanDeg);
+            }
         }
     }
     painter.restore();

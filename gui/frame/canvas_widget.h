@@ -20,9 +20,10 @@ class CanvasWidget : public QWidget {
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
 
-    /// The live record, sized to this widget in twips. After drawing into it,
-    /// call update() to show the result.
-    core::frame::Canvas& Record() { return record_; }
+    /// The live record, sized to this widget in twips (also before the widget
+    /// is first shown, when a hidden window is drawn on). After drawing into
+    /// it, call update() to show the result.
+    core::frame::Canvas& Record();
     const core::frame::Canvas& Record() const { return record_; }
 
     /// Replaces the record by a copy of `record` (its size becomes this

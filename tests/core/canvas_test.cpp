@@ -17,7 +17,7 @@ using namespace core::frame;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A work-form canvas: "Courier New" 8.25, 105-twip columns, 180-twip lines.
+// A work-form canvas: "Courier New" 8.25, 105-twip columns, 210-twip lines.
 class WorkFormCanvas : public ::testing::Test {
 protected:
     WorkFormCanvas() { canvas.SetFont({"Courier New", 8.25, false, false}); }
@@ -42,9 +42,9 @@ TEST(FontMetrics, TheBuiltInCells)
         FontCell cell;
     };
     const Row rows[] = {
-        {{"Courier New", 8.25}, {105, 180}},
-        {{"courier new", 8.25}, {105, 180}},  // names compare without case
-        {{"Courier New", 9.75}, {120, 225}},
+        {{"Courier New", 8.25}, {105, 210}},
+        {{"courier new", 8.25}, {105, 210}},  // names compare without case
+        {{"Courier New", 9.75}, {120, 255}},
         {{"Tahoma", 8.25}, {75, 195}},
         {{"Arial", 8.25}, {75, 180}},
         {{"Some Other Face", 8.25}, {75, 195}},  // measured as Tahoma
@@ -111,12 +111,12 @@ TEST_F(WorkFormCanvas, AContinuationKeepsTheLineOpen)
     const auto lines = canvas.TextLines();
     const std::vector<TextLine> expected = {
         {0, "Date" + Blanks(10) + "12 Mar 2024"},
-        {180, "WT" + Blanks(12) + "12-34"},
-        {540, "ZT"},  // the empty statement left a blank line
+        {210, "WT" + Blanks(12) + "12-34"},
+        {630, "ZT"},  // the empty statement left a blank line
     };
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(canvas.CurrentXTwips(), 0);
-    EXPECT_EQ(canvas.CurrentYTwips(), 720);
+    EXPECT_EQ(canvas.CurrentYTwips(), 840);
 }
 
 TEST_F(WorkFormCanvas, RightAlignmentPutsTheDegreeSignInOneColumn)
@@ -143,8 +143,8 @@ TEST_F(WorkFormCanvas, LinesMoveDownByTheCurrentFontsHeight)
     const auto texts = canvas.Texts();
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0].yTwips, 2500);
-    EXPECT_EQ(texts[1].yTwips, 2500 + 180);
-    EXPECT_EQ(texts[2].yTwips, 2500 + 180 + 225);
+    EXPECT_EQ(texts[1].yTwips, 2500 + 210);
+    EXPECT_EQ(texts[2].yTwips, 2500 + 210 + 255);
 }
 
 TEST_F(WorkFormCanvas, EachTextKeepsItsFontAndColour)
