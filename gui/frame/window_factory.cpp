@@ -1,17 +1,25 @@
 #include "gui/frame/about.h"
 #include "gui/frame/form3.h"
+#include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/sight_reduction/form1.h"
+#include "gui/tools/sight_reduction/form22.h"
+#include "gui/tools/sight_reduction/form4.h"
 
 namespace gui::frame {
 
 std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
 {
     switch (id) {
+    case WindowId::Form1: return std::make_unique<gui::tools::sight_reduction::Form1>(program);
     case WindowId::Form3: return std::make_unique<Form3>(program);
+    case WindowId::Form7: return std::make_unique<Form7>(program);
     case WindowId::frmAbout: return std::make_unique<frmAbout>(program);
     case WindowId::frmCredits: return std::make_unique<frmCredits>(program);
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
+    case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
+    case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
     default: return std::make_unique<ToolWindow>(program, id);
     }
 }

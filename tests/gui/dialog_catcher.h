@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <deque>
 #include <vector>
 
 namespace test {
@@ -53,6 +54,13 @@ public:
         return texts;
     }
     int Beeps() const { return beeps_; }
+
+    /// Queues the answer to a question box: the next box that has this
+    /// button is answered with it (each queued answer is used once). Boxes
+    /// shown while the queue is empty, or without the queued button, close as
+    /// before: OK, else the escape button (No of a Yes/No question).
+    void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+
     void Clear()
     {
         messages_.clear();
@@ -74,10 +82,15 @@ public:
         // offscreen platform does not give the activation back to the window
         // below when a modal box closes; a desktop does, so it is done here.
         QPointer<QWidget> below = QApplication::activeWindow();
+        QAbstractButton* answer = nullptr;
+        if (!answers_.empty() && box->button(answers_.front())) {
+            answer = box->button(answers_.front());
+            answers_.pop_front();
+        }
         QMetaObject::invokeMethod(
             box,
-            [box, below] {
-                QAbstractButton* button = box->button(QMessageBox::Ok);
+            [box, below, answer] {
+                QAbstractButton* button = answer ? answer : box->button(QMessageBox::Ok);
                 if (!button)
                     button = box->escapeButton();
                 if (!button && !box->buttons().isEmpty())
@@ -97,6 +110,7 @@ public:
 
 private:
     std::vector<Caught> messages_;
+    std::deque<QMessageBox::StandardButton> answers_;
     int beeps_ = 0;
 };
 

@@ -3,8 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -19,9 +21,16 @@ using gui::frame::ToolWindow;
 using gui::frame::WindowId;
 
 // A program whose end is recorded instead of quitting the test's event loop.
+// It runs in a folder of its own: opening the favourites creates their file
+// in the current folder.
 struct ProgramFixture : ::testing::Test {
+    QTemporaryDir folder;
+    QString previousFolder = QDir::currentPath();
     bool ended = false;
     Program program{[this] { ended = true; }};
+
+    ProgramFixture() { QDir::setCurrent(folder.path()); }
+    ~ProgramFixture() override { QDir::setCurrent(previousFolder); }
 
     QAbstractButton* Launcher(const char* name)
     {
