@@ -5,13 +5,12 @@
 
 #include "core/tools/sight_reduction/polaris.h"
 #include "core/tools/sight_reduction/reduce_sight.h"
+#include "reference_sights.h"
 #include "sight_reduction_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -48,62 +47,17 @@ sr::Form1Controls PolarisControls()
     return c;
 }
 
-void SetEntry(sr::Form1Controls& c, const std::string& key, const std::string& value)
-{
-    const std::map<std::string, std::string*> texts = {
-        {"cboBody", &c.cboBody},   {"cboDay", &c.cboDay},     {"txtYear", &c.txtYear},   {"txtTime", &c.txtTime},
-        {"txtZDh", &c.txtZDh},     {"txtLDeg", &c.txtLDeg},   {"txtLMin", &c.txtLMin},   {"cboL", &c.cboL},
-        {"txtLoDeg", &c.txtLoDeg}, {"txtLoMin", &c.txtLoMin}, {"cboLo", &c.cboLo},       {"txtHsDeg", &c.txtHsDeg},
-        {"txtHsMin", &c.txtHsMin}, {"txtHsSec", &c.txtHsSec},
-    };
-    if (auto t = texts.find(key); t != texts.end())
-        *t->second = value;
-    else if (key == "Body")
-        c.Body = std::stoi(value);
-    else if (key == "cboMonth")
-        c.cboMonth = std::stoi(value);
-    else if (key == "optHsDMS")
-        c.optHsDMS = value == "1";
-    else
-        ADD_FAILURE() << "unknown entry " << key;
-}
-
 std::vector<PolarisSight> ReadSights()
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "polaris_reference.txt";
-    std::ifstream in(path);
     std::vector<PolarisSight> sights;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return sights;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind("# polaris reference: python3-erfa", 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return sights;
-    }
-    PolarisSight current;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const auto space = line.find(' ');
-        const std::string word = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-        const auto eq = rest.find('=');
-        if (word == "sight") {
-            current = PolarisSight{rest, PolarisControls(), 0, 0};
-        } else if (word == "entry") {
-            SetEntry(current.controls, rest.substr(0, eq), rest.substr(eq + 1));
-        } else if (word == "expect" && rest.substr(0, eq) == "latitude") {
-            current.latitudeDeg = std::stod(rest.substr(eq + 1));
-        } else if (word == "expect" && rest.substr(0, eq) == "Ho") {
-            current.hoArcmin = std::stod(rest.substr(eq + 1));
-        } else if (word == "end") {
-            sights.push_back(current);
-        } else {
-            ADD_FAILURE() << "unreadable line: " << line;
-        }
+    for (const reference::Sight& r :
+         reference::ReadSights("polaris_reference.txt", "# polaris reference: python3-erfa")) {
+        PolarisSight sight{r.name, PolarisControls(), 0, 0};
+        for (const auto& [key, value] : r.entries)
+            SetEntry(sight.controls, key, value);
+        sight.latitudeDeg = r.expect.count("latitude") ? r.expect.at("latitude") : 0;
+        sight.hoArcmin = r.expect.count("Ho") ? r.expect.at("Ho") : 0;
+        sights.push_back(sight);
     }
     return sights;
 }

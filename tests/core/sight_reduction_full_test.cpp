@@ -5,12 +5,11 @@
 // each sight under its entries.
 
 #include "core/tools/sight_reduction/reduce_sight.h"
+#include "reference_sights.h"
 #include "sight_reduction_test_support.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,82 +25,21 @@ struct ReferenceSight {
     std::map<std::string, double> expect;
 };
 
-void SetEntry(sr::Form1Controls& c, const std::string& key, const std::string& value)
-{
-    const std::map<std::string, std::string*> texts = {
-        {"cboBody", &c.cboBody},         {"cboDay", &c.cboDay},         {"txtYear", &c.txtYear},
-        {"txtTime", &c.txtTime},         {"txtWEMin", &c.txtWEMin},     {"txtWESec", &c.txtWESec},
-        {"cboWE", &c.cboWE},             {"txtZDh", &c.txtZDh},         {"cboZDm", &c.cboZDm},
-        {"txtLDeg", &c.txtLDeg},         {"txtLMin", &c.txtLMin},       {"cboL", &c.cboL},
-        {"txtLoDeg", &c.txtLoDeg},       {"txtLoMin", &c.txtLoMin},     {"cboLo", &c.cboLo},
-        {"txtHsDeg", &c.txtHsDeg},       {"txtHsMin", &c.txtHsMin},     {"txtHsSec", &c.txtHsSec},
-        {"txtIEdeg", &c.txtIEdeg},       {"txtIEmin", &c.txtIEmin},     {"txtIESec", &c.txtIESec},
-        {"cboIE", &c.cboIE},             {"txtHE", &c.txtHE},           {"cboHE", &c.cboHE},
-        {"txtDsDist", &c.txtDsDist},     {"cboDsUnit", &c.cboDsUnit},   {"txtTemperature", &c.txtTemperature},
-        {"cboTemperature", &c.cboTemperature}, {"txtPressure", &c.txtPressure}, {"cboPressure", &c.cboPressure},
-    };
-    const std::map<std::string, bool*> flags = {
-        {"optZDManual", &c.optZDManual}, {"chkDST", &c.chkDST},       {"optHsDMS", &c.optHsDMS},
-        {"optStdTPYes", &c.optStdTPYes}, {"optHoSRForm", &c.optHoSRForm},
-    };
-    if (auto t = texts.find(key); t != texts.end()) {
-        *t->second = value;
-    } else if (auto f = flags.find(key); f != flags.end()) {
-        *f->second = value == "1";
-    } else if (key == "Body") {
-        c.Body = std::stoi(value);
-    } else if (key == "cboMonth") {
-        c.cboMonth = std::stoi(value);
-    } else if (key == "horizon") {
-        c.horizon = value == "DipShort" ? sr::Horizon::DipShort
-                    : value == "Artificial" ? sr::Horizon::Artificial
-                                            : sr::Horizon::Natural;
-    } else {
-        ADD_FAILURE() << "unknown entry " << key;
-    }
-}
-
 std::vector<ReferenceSight> ReadSights()
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data"
-                      / "sight_reduction_reference.txt";
-    std::ifstream in(path);
     std::vector<ReferenceSight> sights;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return sights;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind("# sight reduction reference: almanac from python3-ephem", 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return sights;
-    }
-    ReferenceSight current;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const auto space = line.find(' ');
-        const std::string word = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-        const auto eq = rest.find('=');
-        if (word == "sight") {
-            current = ReferenceSight{rest, sight_test::BaseControls(), {}};
-            current.controls.txtZDh.clear();
-            current.controls.txtHE.clear();
-        } else if (word == "entry") {
-            SetEntry(current.controls, rest.substr(0, eq), rest.substr(eq + 1));
-        } else if (word == "expect") {
-            current.expect[rest.substr(0, eq)] = std::stod(rest.substr(eq + 1));
-        } else if (word == "end") {
-            // The zone box in Auto mode shows what the longitude gives.
-            if (!current.controls.optZDManual)
-                current.controls.txtZDh =
-                    sr::AutoZDCalc(current.controls.txtLoDeg, current.controls.txtLoMin, current.controls.cboLo).txtZDh;
-            sights.push_back(current);
-        } else {
-            ADD_FAILURE() << "unreadable line: " << line;
-        }
+    for (const reference::Sight& r :
+         reference::ReadSights("sight_reduction_reference.txt", "# sight reduction reference: almanac from python3-ephem")) {
+        ReferenceSight sight{r.name, sight_test::BaseControls(), r.expect};
+        sight.controls.txtZDh.clear();
+        sight.controls.txtHE.clear();
+        for (const auto& [key, value] : r.entries)
+            SetEntry(sight.controls, key, value);
+        // The zone box in Auto mode shows what the longitude gives.
+        if (!sight.controls.optZDManual)
+            sight.controls.txtZDh =
+                sr::AutoZDCalc(sight.controls.txtLoDeg, sight.controls.txtLoMin, sight.controls.cboLo).txtZDh;
+        sights.push_back(sight);
     }
     return sights;
 }

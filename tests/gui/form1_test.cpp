@@ -11,6 +11,7 @@
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
+#include "tests/core/reference_sights.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,8 +28,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -538,13 +537,7 @@ TEST_F(Form1Fixture, AnImpossibleDateIsToldAtOnceAndKeptUntilTheNextReduction)
 
 // ---- Reduce Sight -------------------------------------------------------------------
 
-/// One sight of tests/data/sight_reduction_reference.txt: the entries as
-/// typed and the values worked by hand from an independent almanac.
-struct ReferenceSight {
-    std::string name;
-    std::map<std::string, std::string> entries;
-    std::map<std::string, double> expect;
-};
+using ReferenceSight = reference::Sight;
 
 // The reference sights were made by tools/sight_reduction_reference.py: the
 // almanac values at the whole hours from python3-ephem (Sun, Moon, planets)
@@ -552,40 +545,8 @@ struct ReferenceSight {
 // printed form.
 std::vector<ReferenceSight> ReadReferenceSights()
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" /
-                      "sight_reduction_reference.txt";
-    std::ifstream in(path);
-    std::vector<ReferenceSight> sights;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return sights;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind("# sight reduction reference: almanac from python3-ephem", 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return sights;
-    }
-    ReferenceSight current;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        const auto space = line.find(' ');
-        const std::string word = line.substr(0, space);
-        const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
-        const auto eq = rest.find('=');
-        if (word == "sight")
-            current = ReferenceSight{rest, {}, {}};
-        else if (word == "entry")
-            current.entries[rest.substr(0, eq)] = rest.substr(eq + 1);
-        else if (word == "expect")
-            current.expect[rest.substr(0, eq)] = std::stod(rest.substr(eq + 1));
-        else if (word == "end")
-            sights.push_back(current);
-        else
-            ADD_FAILURE() << "unreadable line: " << line;
-    }
-    return sights;
+    return reference::ReadSights("sight_reduction_reference.txt",
+                                 "# sight reduction reference: almanac from python3-ephem");
 }
 
 /// An angle as printed, "-0°20.0'" or "36°15.6'S", in signed minutes of arc

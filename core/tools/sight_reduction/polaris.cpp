@@ -69,17 +69,6 @@ std::string CorrText(double corrArcmin, std::string_view gap)
 
 bool DrLatitudeEntered(const Form1Controls& c) { return !c.txtLDeg.empty() || !c.txtLMin.empty(); }
 
-void CopyDateControls(const Form1Controls& c, Form1Variables& s)
-{
-    s.controls.txtYear = c.txtYear;
-    s.controls.cboMonthListIndex = c.cboMonth - 1;
-    s.controls.cboDay = c.cboDay;
-    s.controls.txtZDh = c.txtZDh;
-    s.controls.cboZDm = c.cboZDm;
-    s.controls.optZDManual = c.optZDManual;
-    s.controls.chkDST = c.chkDST;
-}
-
 PolarisOutcome Refuse(PolarisOutcome out, std::string_view message)
 {
     out.found = false;

@@ -71,4 +71,15 @@ void ZoneTime(const Form1Controls& controls, Form1Variables& vars)
     vars.ZTs = Whole<std::int16_t>(day - 3600 * vars.ZTh - 60 * vars.ZTm);
 }
 
+void CopyDateControls(const Form1Controls& c, Form1Variables& s)
+{
+    s.controls.txtYear = c.txtYear;
+    s.controls.cboMonthListIndex = c.cboMonth - 1;
+    s.controls.cboDay = c.cboDay;
+    s.controls.txtZDh = c.txtZDh;
+    s.controls.cboZDm = c.cboZDm;
+    s.controls.optZDManual = c.optZDManual;
+    s.controls.chkDST = c.chkDST;
+}
+
 } // namespace core::tools::sight_reduction

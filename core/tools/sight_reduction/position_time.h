@@ -17,4 +17,8 @@ void LatLong(const Form1Controls& controls, Form1Variables& vars);
 /// moves the date), ZTDaySeconds (folded into one day) and ZTh, ZTm, ZTs.
 void ZoneTime(const Form1Controls& controls, Form1Variables& vars);
 
+/// The date and zone entries that Greenwich reads, copied into the almanac's
+/// control record.
+void CopyDateControls(const Form1Controls& controls, Form1Variables& vars);
+
 } // namespace core::tools::sight_reduction

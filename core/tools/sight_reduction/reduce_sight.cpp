@@ -126,13 +126,7 @@ ReductionOutcome ReduceSight(const Form1Controls& controls, Form1Variables& vars
     ZoneTime(c, s);
 
     // 10: time scales.
-    s.controls.txtYear = c.txtYear;
-    s.controls.cboMonthListIndex = c.cboMonth - 1;
-    s.controls.cboDay = c.cboDay;
-    s.controls.txtZDh = c.txtZDh;
-    s.controls.cboZDm = c.cboZDm;
-    s.controls.optZDManual = c.optZDManual;
-    s.controls.chkDST = c.chkDST;
+    CopyDateControls(c, s);
     s.Greenwich();
     s.Delta_T();
     s.Julian();
