@@ -49,6 +49,41 @@ TEST_F(PrintingFixture, PrintButtonPutsTheWindowImageOnOnePage)
     // The picture is the window's own pixels: 8250 x 6270 twips = 550 x 418 px.
     EXPECT_TRUE(bytes.contains("/Width 550")) << "no image of the window's width";
     EXPECT_TRUE(bytes.contains("/Height 418")) << "no image of the window's height";
+
+    // Where the picture lands: the page's content stream places it with
+    // "a 0 0 d x y cm" (printer units, y down) under a page transform to points.
+    const auto media = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                           .match(QString::fromLatin1(bytes));
+    ASSERT_TRUE(media.hasMatch());
+    const double pageW = media.captured(1).toDouble(), pageH = media.captured(2).toDouble();
+    QRegularExpressionMatch placed;
+    double toPoints = 0;
+    const QRegularExpression streams(QStringLiteral("stream\\r?\\n"));
+    for (auto it = streams.globalMatch(QString::fromLatin1(bytes)); it.hasNext() && !placed.hasMatch();) {
+        const auto m = it.next();
+        const qsizetype end = bytes.indexOf("endstream", m.capturedEnd());
+        QByteArray packed = bytes.mid(m.capturedEnd(), end - m.capturedEnd());
+        packed.prepend(QByteArray::fromHex("00100000"));  // qUncompress wants a size hint first
+        const QString page = QString::fromLatin1(qUncompress(packed));
+        const auto base = QRegularExpression(QStringLiteral("^([0-9.]+) 0 0 -[0-9.]+ 0 [0-9.]+ cm"),
+                                             QRegularExpression::MultilineOption)
+                              .match(page);
+        placed = QRegularExpression(QStringLiteral("([0-9.]+) 0 0 ([0-9.]+) ([0-9.]+) ([0-9.]+) cm\\n550 0 0 -418 0 418 cm"))
+                     .match(page);
+        if (base.hasMatch())
+            toPoints = base.captured(1).toDouble();
+    }
+    ASSERT_TRUE(placed.hasMatch()) << "the page draws no 550 x 418 picture";
+    ASSERT_GT(toPoints, 0);
+    // At its on-screen size: 550 px at 96 dpi = 412.5 pt wide, 418 px = 313.5 pt high.
+    const double scale = placed.captured(1).toDouble() * toPoints;
+    EXPECT_NEAR(550 * scale, 412.5, 0.5);
+    EXPECT_NEAR(418 * scale, 313.5, 0.5);
+    // Centred both ways, to within a point of the page's rounding to inches.
+    const double left = placed.captured(3).toDouble() * toPoints;
+    const double top = placed.captured(4).toDouble() * toPoints;
+    EXPECT_NEAR(left, (pageW - 412.5) / 2, 1.0);
+    EXPECT_NEAR(top, (pageH - 313.5) / 2, 1.0);
 }
 
 TEST_F(PrintingFixture, CancellingTheFileNamePrintsNothing)
