@@ -49,6 +49,9 @@ enum class UnitCheck {
     Temperature,  // "F": -40 to 130; "C": -40 to 55
 };
 
+/// The message every out-of-range entry shows.
+inline constexpr std::string_view kOutOfRange = "Out of Range";
+
 /// One box's settings, declared once by the window that owns the box, e.g.
 ///   {.family = FieldFamily::DegreesField, .limit = 90}
 ///   {.family = FieldFamily::SignedField, .limit = 12, .lowerBound = -13, .checkOnlyWhileOption = true}
@@ -67,7 +70,7 @@ struct FieldSpec {
     HookOrder hookOrder = HookOrder::After;
     ClockHours clockHours = ClockHours::UpTo23;
     UnitCheck unitCheck = UnitCheck::None;
-    std::string_view outOfRangeText = "Out of Range";
+    std::string_view outOfRangeText = kOutOfRange;
 };
 
 /// What the window's controls say at the moment of a check.

@@ -1,6 +1,7 @@
 #include "gui/frame/form7.h"
 
 #include "core/frame/app_info.h"
+#include "core/frame/field_rules.h"
 #include "core/frame/twips.h"
 #include "core/frame/windows_1252.h"
 #include "gui/frame/control_access.h"
@@ -443,7 +444,7 @@ void Form7::cmdAddLocation_Click()
                               : QStringLiteral("The Ds distance is limited to five characters."));
         return;
     case FavoriteEntryError::OutOfRange:
-        ShowMessage(this, QStringLiteral("Out of Range"));
+        ShowMessage(this, QString::fromUtf8(core::frame::kOutOfRange.data(), core::frame::kOutOfRange.size()));
         return;
     }
     if (lines_.size() >= core::frame::kMaxFavoritePlaces) {

@@ -6,6 +6,7 @@
 // messages in order, applies its effects on the controls and prints the form
 // from the variables.
 
+#include "core/frame/field_rules.h"
 #include "core/tools/sight_reduction/form1_controls.h"
 #include "core/tools/sight_reduction/form1_variables.h"
 
@@ -18,7 +19,7 @@ namespace core::tools::sight_reduction {
 // Messages of the reduction (message boxes with an OK button).
 inline constexpr std::string_view kIeOffTheArcZero = "For IE off the arc (rdg.), degree value cannot be zero.";
 inline constexpr std::string_view kDsDistanceZero = "You must enter a non-zero value for Ds distance";
-inline constexpr std::string_view kOutOfRange = "Out of Range";
+using core::frame::kOutOfRange;
 inline constexpr std::string_view kLatitude90 = "DR latitude must be less than 90 degrees.";
 inline constexpr std::string_view kHaBelowRefraction =
     "Apparent altitude (ha) is below about -4.3 degrees: refraction cannot be computed.";
