@@ -172,13 +172,21 @@ TEST(Aries, DiffersFromTheJulianDayFormByTheCosineOfTheObliquity)
     EXPECT_NEAR(AngleDiff(s.GAST, fromJulianDay), expected, 0.05 * kArcsecDeg);
 }
 
-TEST(HourAngles, DoesNotDependOnTheUnitEpsHolds)
+// A sight-reduction engine at one instant (15 May 2024, 0 h) with its
+// nutation and obliquity formed, ready for the hour angles.
+AlmanacState NutatedState()
 {
     auto s = NewState(AlmanacTool::SightReduction);
     s.JD = 2460447.5;
     s.T = 0.2437;
     s.Nutation();
     s.Obliquity();
+    return s;
+}
+
+TEST(HourAngles, DoesNotDependOnTheUnitEpsHolds)
+{
+    auto s = NutatedState();
     s.Body = 64;
     s.RA = 55.125;
     s.HourAngles();
@@ -193,11 +201,7 @@ TEST(HourAngles, DoesNotDependOnTheUnitEpsHolds)
 TEST(HourAngles, ABodyAddsUpRoundedParts)
 {
     // Sun, Moon or planet: TotGHA is SHA + GAST formed from their rounded parts.
-    auto s = NewState(AlmanacTool::SightReduction);
-    s.JD = 2460447.5;
-    s.T = 0.2437;
-    s.Nutation();
-    s.Obliquity();
+    auto s = NutatedState();
     s.Body = 64;
     s.RA = 55.12345;
     s.Lo = 70.5;
@@ -218,11 +222,7 @@ TEST(HourAngles, ABodyAddsUpRoundedParts)
 
 TEST(HourAngles, AStarAddsItsExactSHAToTheRoundedGHAOfAries)
 {
-    auto s = NewState(AlmanacTool::SightReduction);
-    s.JD = 2460447.5;
-    s.T = 0.2437;
-    s.Nutation();
-    s.Obliquity();
+    auto s = NutatedState();
     s.Body = 18;
     s.RA = 101.3456789;
     s.HourAngles();
