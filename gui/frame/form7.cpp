@@ -5,6 +5,7 @@
 #include "core/frame/twips.h"
 #include "core/frame/windows_1252.h"
 #include "gui/frame/control_access.h"
+#include "gui/frame/controls.h"
 #include "gui/frame/field_widget.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/program.h"
@@ -48,8 +49,6 @@ constexpr std::string_view kLatNames[] = {"N", "S"};
 constexpr std::string_view kLoNames[] = {"W", "E"};
 
 QString FileName() { return QString::fromLatin1(core::frame::kFavoritesFileName); }
-
-QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 /// The list's text of a Windows-1252 line.
 QString DisplayText(const std::string& line)
@@ -132,32 +131,6 @@ bool WriteAll(QSaveFile& file, const std::string& bytes)
     return true;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-FieldWidget* MakeField(QWidget* parent, const char* name, const FieldSpec& spec, int maxLength,
-                       const char* toolTip)
-{
-    auto* field = new FieldWidget(spec, parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(maxLength);
-    field->setToolTip(QString::fromLatin1(toolTip));
-    return field;
-}
-
-QComboBox* MakeList(QWidget* parent, const char* name, std::span<const std::string_view> entries)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    for (const std::string_view entry : entries)
-        list->addItem(FromStd(entry));
-    return list;
-}
-
 // Layout, twips. Upper section: the list and its buttons; lower section: the
 // new place's rows, each a caption in the left column and its controls from
 // kFieldLeft on.
@@ -187,7 +160,7 @@ void Form7::Load(QWidget* surface)
     lines_.clear();
 
     // Upper section.
-    Place(MakeLabel(surface, "lblSelect", QStringLiteral("Select location:")), kMargin, 60, 2400, 240);
+    MakeLabel(surface, "lblSelect", QStringLiteral("Select location:"), {kMargin, 60, 2400, 240});
 
     lstFavorites_ = new QListWidget(surface);
     lstFavorites_->setObjectName(QStringLiteral("lstFavorites"));
@@ -215,7 +188,7 @@ void Form7::Load(QWidget* surface)
         {"lblHeadDsDist", "Ds dist.", 87},
     };
     for (const auto& h : kHeadings) {
-        QLabel* label = MakeLabel(surface, h.name, QString::fromLatin1(h.text));
+        QLabel* label = MakeLabel(surface, h.name, QString::fromLatin1(h.text), {0, 0, 0, 0});
         label->adjustSize();
         label->move(textLeft + static_cast<int>((h.column - 1) * advance + 0.5), core::frame::TwipsToPixels(360));
     }
@@ -245,14 +218,14 @@ void Form7::Load(QWidget* surface)
     line->setGeometry(0, core::frame::TwipsToPixels(kLineTop), width(), 2);
 
     // Lower section.
-    Place(MakeLabel(surface, "lblNewLocation", QStringLiteral("New Location:")), kMargin, kNewTop, 2400, 240);
+    MakeLabel(surface, "lblNewLocation", QStringLiteral("New Location:"), {kMargin, kNewTop, 2400, 240});
     const char* kCaptions[] = {"Name", "Latitude", "Longitude", "Azimuth from", "Horizon"};
     const char* kCaptionNames[] = {"lblName", "lblLatitude", "lblLongitude", "lblAzimuth", "lblHorizon"};
     for (int row = 0; row < 5; ++row)
-        Place(MakeLabel(surface, kCaptionNames[row], QString::fromLatin1(kCaptions[row])), kMargin, RowTop(row) + 30,
-              kFieldLeft - kMargin - 60, 240);
+        MakeLabel(surface, kCaptionNames[row], QString::fromLatin1(kCaptions[row]),
+                  {kMargin, RowTop(row) + 30, kFieldLeft - kMargin - 60, 240});
     const auto degreeSign = [surface](const char* name, int left, int row) {
-        Place(MakeLabel(surface, name, QStringLiteral("\u00B0")), left, RowTop(row), 150, kRowHeight);
+        MakeLabel(surface, name, QStringLiteral("\u00B0"), {left, RowTop(row), 150, kRowHeight});
     };
 
     txtNewName_ = new QLineEdit(surface);
@@ -261,32 +234,32 @@ void Form7::Load(QWidget* surface)
     txtNewName_->setToolTip(QStringLiteral("Max. 35 characters"));
     Place(txtNewName_, kFieldLeft, RowTop(0), 3735, kRowHeight);
 
-    txtLDeg_ = MakeField(surface, "txtLDeg", kLatDeg, 2, "Range 0 to 90");
-    Place(txtLDeg_, kFieldLeft, RowTop(1), 405, kRowHeight);
+    txtLDeg_ = MakeField(surface, "txtLDeg", kLatDeg, 2, {kFieldLeft, RowTop(1), 405, kRowHeight}, "Range 0 to 90");
+    
     degreeSign("lblLDeg", 1875, 1);
-    txtLMin_ = MakeField(surface, "txtLMin", kArcmin, 4, "Range 0 to 59.9");
-    Place(txtLMin_, 2040, RowTop(1), 555, kRowHeight);
-    Place(MakeLabel(surface, "lblLMin", QStringLiteral("'")), 2625, RowTop(1), 120, kRowHeight);
-    cboL_ = MakeList(surface, "cboL", kLatNames);
-    Place(cboL_, 2760, RowTop(1), 615, kRowHeight + 30);
+    txtLMin_ = MakeField(surface, "txtLMin", kArcmin, 4, {2040, RowTop(1), 555, kRowHeight}, "Range 0 to 59.9");
+    
+    MakeLabel(surface, "lblLMin", QStringLiteral("'"), {2625, RowTop(1), 120, kRowHeight});
+    cboL_ = MakeList(surface, "cboL", kLatNames, {2760, RowTop(1), 615, kRowHeight + 30});
 
-    txtLoDeg_ = MakeField(surface, "txtLoDeg", kLoDeg, 3, "Range 0 to 180");
-    Place(txtLoDeg_, kFieldLeft, RowTop(2), 495, kRowHeight);
+    txtLoDeg_ =
+        MakeField(surface, "txtLoDeg", kLoDeg, 3, {kFieldLeft, RowTop(2), 495, kRowHeight}, "Range 0 to 180");
+    
     degreeSign("lblLoDeg", 1965, 2);
-    txtLoMin_ = MakeField(surface, "txtLoMin", kArcmin, 4, "Range 0 to 59.9");
-    Place(txtLoMin_, 2130, RowTop(2), 555, kRowHeight);
-    Place(MakeLabel(surface, "lblLoMin", QStringLiteral("'")), 2715, RowTop(2), 120, kRowHeight);
-    cboLo_ = MakeList(surface, "cboLo", kLoNames);
-    Place(cboLo_, 2850, RowTop(2), 615, kRowHeight + 30);
+    txtLoMin_ = MakeField(surface, "txtLoMin", kArcmin, 4, {2130, RowTop(2), 555, kRowHeight}, "Range 0 to 59.9");
+    
+    MakeLabel(surface, "lblLoMin", QStringLiteral("'"), {2715, RowTop(2), 120, kRowHeight});
+    cboLo_ = MakeList(surface, "cboLo", kLoNames, {2850, RowTop(2), 615, kRowHeight + 30});
 
-    txtMinAz_ = MakeField(surface, "txtMinAz", kAzimuth, 3, "Range 0 to 360");
+    txtMinAz_ =
+        MakeField(surface, "txtMinAz", kAzimuth, 3, {kFieldLeft, RowTop(3), 495, kRowHeight}, "Range 0 to 360");
     txtMinAz_->setText(QStringLiteral("0"));
-    Place(txtMinAz_, kFieldLeft, RowTop(3), 495, kRowHeight);
+    
     degreeSign("lblMinAz", 1965, 3);
-    Place(MakeLabel(surface, "lblTo", QStringLiteral("to")), 2160, RowTop(3) + 30, 270, 240);
-    txtMaxAz_ = MakeField(surface, "txtMaxAz", kAzimuth, 3, "Range 0 to 360");
+    MakeLabel(surface, "lblTo", QStringLiteral("to"), {2160, RowTop(3) + 30, 270, 240});
+    txtMaxAz_ = MakeField(surface, "txtMaxAz", kAzimuth, 3, {2430, RowTop(3), 495, kRowHeight}, "Range 0 to 360");
     txtMaxAz_->setText(QStringLiteral("360"));
-    Place(txtMaxAz_, 2430, RowTop(3), 495, kRowHeight);
+    
     degreeSign("lblMaxAz", 2955, 3);
 
     optHorizonNatural_ = new QRadioButton(QStringLiteral("Natural"), surface);
@@ -302,13 +275,13 @@ void Form7::Load(QWidget* surface)
     for (QRadioButton* option : {optHorizonNatural_, optHorizonArtificial_, optHorizonDipShort_})
         connect(option, &QRadioButton::clicked, this, &Form7::optHorizon_Click);
 
-    lblDsDist_ = MakeLabel(surface, "lblDsDist", QStringLiteral("Ds distance"));
-    lblDsDist_->setToolTip(QStringLiteral("Distance to dip short horizon"));
-    Place(lblDsDist_, kMargin, RowTop(5) + 30, kFieldLeft - kMargin - 60, 240);
-    txtDsDist_ = MakeField(surface, "txtDsDist", kDistance, 5, "Limited to four characters");
-    Place(txtDsDist_, kFieldLeft, RowTop(5), 735, kRowHeight);
-    cboDsUnit_ = MakeList(surface, "cboDsUnit", core::frame::kDipShortUnits);
-    Place(cboDsUnit_, 2280, RowTop(5), 1695, kRowHeight + 30);
+    lblDsDist_ = MakeLabel(surface, "lblDsDist", QStringLiteral("Ds distance"),
+                           {kMargin, RowTop(5) + 30, kFieldLeft - kMargin - 60, 240}, "Distance to dip short horizon");
+    txtDsDist_ = MakeField(surface, "txtDsDist", kDistance, 5, {kFieldLeft, RowTop(5), 735, kRowHeight},
+                           "Limited to four characters");
+    
+    cboDsUnit_ =
+        MakeList(surface, "cboDsUnit", core::frame::kDipShortUnits, {2280, RowTop(5), 1695, kRowHeight + 30});
     lblDsDist_->hide();
     txtDsDist_->hide();
     cboDsUnit_->hide();

@@ -7,6 +7,7 @@
 #include "core/tools/sight_reduction/sr_form.h"
 #include "core/tools/sight_reduction/time_diagram.h"
 #include "gui/frame/canvas_widget.h"
+#include "gui/frame/controls.h"
 #include "gui/frame/field_widget.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/program.h"
@@ -23,8 +24,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <initializer_list>
-#include <span>
 #include <string_view>
 
 namespace gui::tools::sight_reduction {
@@ -38,6 +37,18 @@ using core::frame::FieldFamily;
 using core::frame::FieldSpec;
 using core::frame::UnitCheck;
 using gui::frame::FieldWidget;
+using gui::frame::Rect;
+using gui::frame::Put;
+using gui::frame::FromStd;
+using gui::frame::MakeLabel;
+using gui::frame::MakeField;
+using gui::frame::MakeList;
+using gui::frame::MakeFrame;
+using gui::frame::MakeOption;
+using gui::frame::MakeButton;
+using gui::frame::MakeLine;
+using gui::frame::SetShown;
+using gui::frame::Choose;
 
 // The rules of the window's boxes.
 const FieldSpec kYear{.family = FieldFamily::YearField};
@@ -73,117 +84,7 @@ constexpr std::string_view kDipShortUnits[] = {sr::kDsFeet, sr::kDsYards, sr::kD
 constexpr std::string_view kTemperatureUnits[] = {sr::kFahrenheit, sr::kCelsius};
 constexpr std::string_view kPressureUnits[] = {sr::kInchesHg, sr::kMillibars};
 
-QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 std::string ToStd(const QString& text) { return text.toStdString(); }
-
-struct Rect {
-    int left, top, width, height;
-};
-
-void Put(QWidget* control, Rect r)
-{
-    control->setGeometry(core::frame::TwipsToPixels(r.left), core::frame::TwipsToPixels(r.top),
-                         core::frame::TwipsToPixels(r.width), core::frame::TwipsToPixels(r.height));
-}
-
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Rect r, const char* toolTip = nullptr)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    // Labels are opaque in the window's background colour, so that nothing
-    // printed on the window shows through them.
-    label->setAutoFillBackground(true);
-    if (toolTip)
-        label->setToolTip(QString::fromUtf8(toolTip));
-    Put(label, r);
-    return label;
-}
-
-FieldWidget* MakeField(QWidget* parent, const char* name, const FieldSpec& spec, int maxLength, Rect r,
-                       const char* toolTip)
-{
-    auto* field = new FieldWidget(spec, parent);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setMaxLength(maxLength);
-    field->setToolTip(QString::fromUtf8(toolTip));
-    Put(field, r);
-    return field;
-}
-
-/// A drop-down list with no entry chosen; the opening steps choose one.
-QComboBox* MakeList(QWidget* parent, const char* name, std::span<const std::string_view> entries, Rect r)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    for (const std::string_view entry : entries)
-        list->addItem(FromStd(entry));
-    list->setCurrentIndex(-1);
-    Put(list, r);
-    return list;
-}
-
-QRadioButton* MakeOption(QWidget* frame, const char* name, const char* caption, Rect r, Rect frameRect,
-                         const char* toolTip = nullptr)
-{
-    auto* option = new QRadioButton(QString::fromUtf8(caption), frame);
-    option->setObjectName(QString::fromLatin1(name));
-    if (toolTip)
-        option->setToolTip(QString::fromUtf8(toolTip));
-    // Options are given at their place in the window; a frame holds them.
-    Put(option, {r.left - frameRect.left, r.top - frameRect.top, r.width, r.height});
-    return option;
-}
-
-/// A borderless frame without caption that makes its options one group.
-QWidget* MakeFrame(QWidget* parent, const char* name, Rect r)
-{
-    auto* frame = new QWidget(parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    Put(frame, r);
-    return frame;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, Rect r,
-                        const char* fontName = nullptr)
-{
-    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setObjectName(QString::fromLatin1(name));
-    if (fontName) {
-        QFont font(QString::fromLatin1(fontName));
-        font.setPointSizeF(8.25);
-        button->setFont(font);
-    }
-    Put(button, r);
-    return button;
-}
-
-/// A fixed design line from (x1, y1) to (x2, y2), twips; it stays above
-/// whatever is printed on the window and takes no clicks.
-void MakeLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2, int widthPixels = 1)
-{
-    auto* line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setAttribute(Qt::WA_TransparentForMouseEvents);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    line->setPalette(pal);
-    const int left = core::frame::TwipsToPixels(std::min(x1, x2));
-    const int top = core::frame::TwipsToPixels(std::min(y1, y2));
-    if (x1 == x2)
-        line->setGeometry(left, top, widthPixels, core::frame::TwipsToPixels(std::abs(y2 - y1)) + 1);
-    else
-        line->setGeometry(left, top, core::frame::TwipsToPixels(std::abs(x2 - x1)) + 1, widthPixels);
-}
-
-void SetShown(std::initializer_list<QWidget*> controls, bool shown)
-{
-    for (QWidget* control : controls)
-        control->setVisible(shown);
-}
-
-/// Chooses the entry whose text is text, as a program write to the list does.
-void Choose(QComboBox* list, std::string_view text) { list->setCurrentIndex(list->findText(FromStd(text))); }
 
 } // namespace
 
@@ -239,7 +140,7 @@ void Form1::MakeDateTimeZone(QWidget* s)
     txtTime_ = MakeField(s, "txtTime", kTime, 6, {1320, 360, 735, 285}, "Range 000000 to 235959");
     MakeLabel(s, "lblWE", QStringLiteral("WE"), {120, 760, 255, 255}, "Watch Error");
     txtWEMin_ = MakeField(s, "txtWEMin", kWatchErrorMinutes, 1, {600, 720, 255, 285}, "Range 0 to 9");
-    MakeLabel(s, "lblWEmin", QStringLiteral("min"), {850, 760, 255, 255});
+    MakeLabel(s, "lblWEmin", QStringLiteral("min"), {850, 760, 285, 255});
     txtWESec_ = MakeField(s, "txtWESec", kSeconds, 2, {1320, 720, 375, 285}, "Range 0 to 59");
     MakeLabel(s, "lblWEsec", QStringLiteral("sec"), {1690, 760, 255, 255});
     cboWE_ = MakeList(s, "cboWE", kWatchError, {2160, 720, 735, 315});
@@ -255,7 +156,7 @@ void Form1::MakeDateTimeZone(QWidget* s)
     txtZDh_ = MakeField(s, "txtZDh", kZoneHours, 3, {480, 1440, 375, 285}, "Range -13 to +12.  Lo E is -.");
     lblZDh_ = MakeLabel(s, "lblZDh", QStringLiteral("h"), {850, 1480, 135, 255});
     cboZDm_ = MakeList(s, "cboZDm", kZoneMinutes, {1080, 1440, 615, 315});
-    lblZDm_ = MakeLabel(s, "lblZDm", QStringLiteral("m"), {1690, 1480, 135, 255});
+    lblZDm_ = MakeLabel(s, "lblZDm", QStringLiteral("m"), {1690, 1480, 165, 255});
     chkDST_ = new QCheckBox(s);
     chkDST_->setObjectName(QStringLiteral("chkDST"));
     chkDST_->setToolTip(QStringLiteral("Check if Dayslight Saving is in effect"));
@@ -281,7 +182,7 @@ void Form1::MakeBodyAndPosition(QWidget* s)
 {
     MakeLabel(s, "lblSightNo", QStringLiteral("Sight No."), {3600, 40, 735, 255});
     txtSightNo_ = MakeField(s, "txtSightNo", kSightNumber, 2, {4560, 0, 375, 285}, "Range 0 to 99");
-    MakeLabel(s, "lblBody", QStringLiteral("Body"), {3600, 400, 375, 255});
+    MakeLabel(s, "lblBody", QStringLiteral("Body"), {3600, 400, 405, 255});
     cboBody_ = new QComboBox(s);
     cboBody_->setObjectName(QStringLiteral("cboBody"));
     for (const sr::BodyListEntry& entry : sr::kBodyList)
@@ -353,7 +254,7 @@ void Form1::MakeAltitudeEntries(QWidget* s)
     optHorizonNatural_ = MakeOption(fraHorizon, "optHorizonNatural", "Natural", {7080, 840, 975, 195}, horizonFrame);
     optHorizonArtificial_ =
         MakeOption(fraHorizon, "optHorizonArtificial", "Artificial", {8040, 840, 885, 195}, horizonFrame);
-    optHorizonDipShort_ = MakeOption(fraHorizon, "optHorizonDipShort", "Dip Short", {9060, 840, 975, 195}, horizonFrame);
+    optHorizonDipShort_ = MakeOption(fraHorizon, "optHorizonDipShort", "Dip Short", {9060, 840, 1005, 195}, horizonFrame);
     optHorizonNatural_->setChecked(true);
 
     lblHE_ = MakeLabel(s, "lblHE", QStringLiteral("HE"), {6240, 1150, 255, 255}, "Height of Eye");
@@ -397,11 +298,11 @@ void Form1::MakeAtmosphereAndPresentation(QWidget* s)
               cboPressure_},
              false);
 
-    MakeLabel(s, "lblHoCorrs", QStringLiteral("Show Ho corrections as"), {6240, 2300, 1695, 195});
+    MakeLabel(s, "lblHoCorrs", QStringLiteral("Show Ho corrections as"), {6240, 2300, 1740, 195});
     // The window's only options outside a frame.
-    optHoSRForm_ = MakeOption(s, "optHoSRForm", "SR Form", {8040, 2320, 975, 195}, {0, 0, 0, 0}, "Main, Add'l, etc.");
+    optHoSRForm_ = MakeOption(s, "optHoSRForm", "SR Form", {8010, 2320, 945, 195}, {0, 0, 0, 0}, "Main, Add'l, etc.");
     optHoParameters_ =
-        MakeOption(s, "optHoParameters", "Parameters", {9000, 2320, 1215, 195}, {0, 0, 0, 0}, "Refraction, parallax, etc.");
+        MakeOption(s, "optHoParameters", "Parameters", {8970, 2320, 1125, 195}, {0, 0, 0, 0}, "Refraction, parallax, etc.");
     optHoSRForm_->setChecked(true);
     // A group of their own: left to the toolkit, options on the window would
     // also exclude the options inside the frames.

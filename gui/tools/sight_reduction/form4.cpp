@@ -24,7 +24,7 @@ struct LabelDesign {
 };
 
 constexpr LabelDesign kLabels[] = {
-    {"lblSelect", "Select at least two sights for fix determination:", 120, 240, 3375, 255, false},
+    {"lblSelect", "Select at least two sights for fix determination:", 120, 240, 3435, 255, false},
     {"lblBody", "Body", 720, 600, 495, 255, true},
     {"lblZT", "Zone Time", 1920, 600, 855, 255, true},
     {"lbla", "a (miles)", 3120, 600, 735, 255, true},
