@@ -56,17 +56,6 @@ QString DisplayText(const std::string& line)
     return FromStd(core::frame::Windows1252ToUtf8(line).value_or(std::string()));
 }
 
-/// A question with Yes and No, captioned like every message box; true for Yes.
-/// Escape and the close button answer No.
-bool AskYesNo(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(core::frame::kAppTitle), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
 /// A character as a message names it: visible ones quoted, others by code.
 QString CharacterName(char32_t c)
 {

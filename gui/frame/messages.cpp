@@ -24,6 +24,15 @@ void ShowMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
+bool AskYesNo(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(core::frame::kAppTitle), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void Beep()
 {
     if (BeepObserver())

@@ -14,6 +14,10 @@ namespace gui::frame {
 /// application's title as caption. Returns when the user has closed it.
 void ShowMessage(QWidget* parent, const QString& text);
 
+/// A modal question with Yes and No, captioned like every message box; true
+/// for Yes. Yes is the default button; Escape and the close button answer No.
+bool AskYesNo(QWidget* parent, const QString& text);
+
 /// The system's default beep.
 void Beep();
 
