@@ -181,7 +181,8 @@ bool AltitudeCorrection(sr::Form1Controls& e, const Form5Controls& c, Form5Varia
     return true;
 }
 
-/// LatCalc: z and Dec combined by the Sun's bearing at LAN.
+} // namespace
+
 void LatCalc(const Form5Controls& c, Form5Variables& v)
 {
     v.SunToNorth = c.atLAN == AtLAN::SunToNorth;
@@ -230,16 +231,8 @@ void LatCalc(const Form5Controls& c, Form5Variables& v)
     v.LDiff = (sameSide ? std::fabs(v.NoonLat - v.DRLat) : std::fabs(v.NoonLat) + std::fabs(v.DRLat)) * 60;
 }
 
-/// LongitudeCalc: the Sun's GHA at the observed instant.
-void LongitudeCalc(Form5Variables& v)
+void LongitudeParts(double gha, Form5Variables& v)
 {
-    v.Greenwich();
-    v.Julian();
-    v.Nutation();
-    v.Obliquity();
-    v.Sun();
-    v.Aries();
-    const double gha = core::almanac::Reduce360(v.GAST - v.RA);
     v.ObservedLongitude = gha > 180 ? 360 - gha : gha;
     v.ObservedLongitudeName = gha > 180 ? "E" : "W";
     double deg = Int(v.ObservedLongitude);
@@ -252,6 +245,20 @@ void LongitudeCalc(Form5Variables& v)
     v.ObservedLongitudeMin = min;
     if (min == 0 && (deg == 0 || deg == 180))
         v.ObservedLongitudeName.clear();
+}
+
+namespace {
+
+/// LongitudeCalc: the Sun's GHA at the observed instant.
+void LongitudeCalc(Form5Variables& v)
+{
+    v.Greenwich();
+    v.Julian();
+    v.Nutation();
+    v.Obliquity();
+    v.Sun();
+    v.Aries();
+    LongitudeParts(core::almanac::Reduce360(v.GAST - v.RA), v);
 }
 
 } // namespace
@@ -327,8 +334,12 @@ NoonSightOutcome NoonSight(const Form5Controls& controls, Form5Variables& vars)
     LatCalc(controls, v);
     if (std::fabs(v.NoonLat) > 90)
         return Refuse(std::move(out), kLatitudeBeyondPole);
+    // The almanac's run at the instant rewrites SD; the one the correction
+    // used is kept for the work form.
+    const double sd = v.SD;
     SetInstant(v, controls, zt);
     LongitudeCalc(v);
+    v.SD = sd;
 
     vars = std::move(v);
     out.status = NoonSightStatus::Reduced;

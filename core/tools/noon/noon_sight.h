@@ -68,4 +68,21 @@ struct NoonSightOutcome {
 /// shows its message. The same entries give the same results.
 NoonSightOutcome NoonSight(const Form5Controls& controls, Form5Variables& vars);
 
+/// LatCalc: reads ZenithDistance, SightDec, the "At LAN" option and, with "DR
+/// L was", the DR latitude (writing DRLat and DRLatMinutesText; the Sun bore
+/// south when DRLat >= SightDec). With D = |SightDec| and z: Sun to the north
+/// and Dec north: D - z "N" when D > z, else z - D "S"; Sun to the north and
+/// Dec south: D + z "S"; Sun to the south and Dec north: D + z "N"; Sun to the
+/// south and Dec south: z - D "N" when D <= z, else D - z "S". DecSignText is
+/// "+" for a sum, "-" for a difference; a latitude of 0 is named " ". Writes
+/// SunToNorth, SunToSouth, NoonLat (south negative) with its name and parts
+/// (minutes unrounded, 60.0 carried) and LDiff, the minutes between NoonLat
+/// and DRLat.
+void LatCalc(const Form5Controls& controls, Form5Variables& vars);
+
+/// The longitude of a GHA (0 to 360): W up to 180 deg, E beyond as 360 less
+/// it; whole degrees and minutes to 0.1' (60.0 carried); no name at 0 deg
+/// 00.0' and 180 deg 00.0'.
+void LongitudeParts(double ghaDeg, Form5Variables& vars);
+
 } // namespace core::tools::noon
