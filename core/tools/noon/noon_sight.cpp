@@ -195,35 +195,34 @@ void LatCalc(const Form5Controls& c, Form5Variables& v)
         v.SunToNorth = !v.SunToSouth;
     }
 
+    // The table of the six cases: the latitude, its name, and whether z and
+    // Dec were added.
     const double D = std::fabs(v.SightDec);
     const double z = v.ZenithDistance;
+    const bool decNorth = v.SightDec >= 0;
     double lat = 0;
-    std::string name;
-    if (v.SunToNorth) {
-        if (v.SightDec >= 0) {
-            lat = D > z ? D - z : z - D;
-            name = D > z ? "N" : "S";
-            v.DecSignText = "-";
-        } else {
-            lat = D + z;
-            name = "S";
-            v.DecSignText = "+";
-        }
+    std::string_view name;
+    bool sum = false;
+    if (v.SunToNorth && decNorth) {
+        lat = D > z ? D - z : z - D;
+        name = D > z ? kNorth : kSouth;
+    } else if (v.SunToNorth) {
+        lat = D + z;
+        name = kSouth;
+        sum = true;
+    } else if (decNorth) {
+        lat = D + z;
+        name = kNorth;
+        sum = true;
     } else {
-        if (v.SightDec >= 0) {
-            lat = D + z;
-            name = "N";
-            v.DecSignText = "+";
-        } else {
-            lat = D <= z ? z - D : D - z;
-            name = D <= z ? "N" : "S";
-            v.DecSignText = "-";
-        }
+        lat = D <= z ? z - D : D - z;
+        name = D <= z ? kNorth : kSouth;
     }
     if (lat == 0)
         name = " ";
-    v.NoonLat = name == "S" ? -lat : lat;
-    v.NoonLatName = name;
+    v.NoonLat = name == kSouth ? -lat : lat;
+    v.NoonLatName.assign(name);
+    v.DecSignText.assign(sum ? "+" : "-");
     const auto parts = DegreesToDegMin(v.NoonLat);
     v.NoonLatDegrees = parts.deg;
     v.NoonLatMinutes = parts.arcmin;
