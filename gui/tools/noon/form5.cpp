@@ -438,7 +438,11 @@ void Form5::CheckDate()
 {
     if (!IsLoaded() || !cboDay_ || !cboMonth_ || !txtYear_)
         return;
-    if (noon::CheckDate(ReadControls()) == noon::DateCheck::Invalid)
+    noon::Form5Controls date;
+    date.cboDay = ToStd(cboDay_->currentText());
+    date.cboMonth = cboMonth_->currentIndex() < 0 ? 0 : cboMonth_->currentData().toInt();
+    date.txtYear = ToStd(txtYear_->text());
+    if (noon::CheckDate(date) == noon::DateCheck::Invalid)
         gui::frame::ShowMessage(this, FromStd(sr::kInvalidDate));
 }
 
