@@ -448,7 +448,7 @@ void Form5::CheckDate()
 
 void Form5::AutoZDCalc()
 {
-    if (!IsLoaded() || !txtLoDeg_ || !txtLoMin_ || !cboLo_ || !txtZDh_)
+    if (!IsLoaded() || !txtLoDeg_ || !txtLoMin_ || !cboLo_ || !txtZDh_ || !optZDAuto_)
         return;
     const sr::AutoZone zone =
         sr::AutoZDCalc(ToStd(txtLoDeg_->text()), ToStd(txtLoMin_->text()), ToStd(cboLo_->currentText()));
