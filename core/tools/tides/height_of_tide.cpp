@@ -22,13 +22,14 @@ using core::frame::Tab;
 
 constexpr double kFirstLineTwips = 2100;
 
-/// "0" for an empty height box, "-0" for a "-" alone.
+/// "0" for an empty height box, "-0" for a "-" alone (assigned as strings, as
+/// in Table2TimeDifference, for GCC 12's sake).
 void FillHeight(std::string& text)
 {
     if (text.empty())
-        text = "0";
+        text = std::string("0");
     else if (text == "-")
-        text = "-0";
+        text = std::string("-0");
 }
 
 /// A Table 2 height difference added to the Table 1 height, or a ratio

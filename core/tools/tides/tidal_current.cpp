@@ -206,12 +206,12 @@ CurrentStart BeginCurrents(Form24Entries& e, Form24Variables& v, Canvas& canvas)
 
     v.TimeSBF = Localize(e.txtTimeSlackBeforeFlood, e.txtTab2SlackFHour, e.txtTab2SlackFMin);
     v.TimeF = Localize(e.txtTimeFlood, e.txtTab2FloodHour, e.txtTab2FloodMin);
-    if (e.txtTab2FloodMult.empty())
-        e.txtTab2FloodMult = "1";
+    if (e.txtTab2FloodMult.empty())  // as a string for GCC 12, see Table2TimeDifference
+        e.txtTab2FloodMult = std::string("1");
     v.TimeSBE = Localize(e.txtTimeSlackBeforeEbb, e.txtTab2SlackEHour, e.txtTab2SlackEMin);
     v.TimeE = Localize(e.txtTimeEbb, e.txtTab2EbbHour, e.txtTab2EbbMin);
     if (e.txtTab2EbbMult.empty())
-        e.txtTab2EbbMult = "1";
+        e.txtTab2EbbMult = std::string("1");
     v.DesTime = HhmmToMinutes(e.txtDesTime);
     v.VelF = LocalVelocity(e.txtTab2FloodMult, e.txtVelFlood);
     v.VelE = LocalVelocity(e.txtTab2EbbMult, e.txtVelEbb);

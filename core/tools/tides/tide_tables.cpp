@@ -40,10 +40,12 @@ Table2Result Table2TimeDifference(std::string_view hourText, std::string_view mi
     // one in at the start) are read the same way by the first of them.
     if (r.hourText == "-" || (r.hourText.size() > 1 && SignsOnly(r.hourText)))
         r.hourText = std::string(1, r.hourText.front()) + "0";
+    // Assigned as strings: GCC 12 takes a literal assigned here for an
+    // overlapping copy and warns.
     if (r.hourText.empty())
-        r.hourText = "+0";
+        r.hourText = std::string("+0");
     if (r.minutesText.empty())
-        r.minutesText = "0";
+        r.minutesText = std::string("0");
 
     const int magnitude = static_cast<int>(std::fabs(Val(r.hourText))) * 60 + static_cast<int>(Val(r.minutesText));
     r.minutes = r.hourText.front() == '-' ? referenceMinutes - magnitude : referenceMinutes + magnitude;
