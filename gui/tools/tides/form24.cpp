@@ -218,7 +218,7 @@ void Form24::MakeCheckBoxes(QWidget* s)
     chkE_ = make("chkE", 9660);
     // The rule runs at every change of a box, clicked or set by the window.
     const auto pair = [this](QCheckBox* box, QCheckBox* partner) {
-        connect(box, &QCheckBox::toggled, this, [this, box, partner] {
+        connect(box, &QCheckBox::toggled, this, [this, box = QPointer(box), partner = QPointer(partner)] {
             PairRule(box, partner);
             SelectionCheck();
         });
