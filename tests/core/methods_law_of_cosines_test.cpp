@@ -185,6 +185,15 @@ TEST(LawOfCosines, InterceptsPrintTheirTenthsInColumn11)
     }
 }
 
+TEST(WorkForm, TowardOrAwayGoesByTheInterceptAsPrinted)
+{
+    EXPECT_EQ(m::TowardAwayText(-0.04, "0.0"), "");
+    EXPECT_EQ(m::TowardAwayText(0.049, "0.0"), "");
+    EXPECT_EQ(m::TowardAwayText(0.05, "0.0"), "A  Hc > Ho....Away");
+    EXPECT_EQ(m::TowardAwayText(-0.4, "0"), "");
+    EXPECT_EQ(m::TowardAwayText(-0.5, "0"), "T  Ho > Hc....Toward");
+}
+
 TEST(EstimatedPosition, ALongitudePast180IsShownOnTheOtherSide)
 {
     m::MethodsVariables v;

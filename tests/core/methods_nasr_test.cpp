@@ -229,6 +229,16 @@ TEST(NASR, DeclinationMinutesRoundToWholeMinutesWithTheCarry)
     EXPECT_EQ(r.n.DecMinI, 31);
 }
 
+TEST(NASR, HoRoundedUpTo60MinutesPrintsTheNextDegree)
+{
+    Reduction r;
+    r.c.txtHoDeg = "31";
+    r.c.txtHoMin = "59.6";
+    r.Run();
+    EXPECT_EQ(r.v.HoMin, 60);  // the intercept counts 31°60' = 32°00'
+    EXPECT_EQ(r.Form()[10], Blanks(34) + "Ho      32°00'");
+}
+
 TEST(NASR, ANegativeHoCountsWithItsSign)
 {
     // Ho 0°-20'; a = Hc + 20.

@@ -100,8 +100,8 @@ NasrValues NASR(const MethodsControls& c, MethodsVariables& v)
     const double b = t.Arcsin(t.Sin(z1) * t.Cos(v.AsmL));
     WholeDegMin(b, n.BDeg, n.BMin);
     const bool meridianSide = v.LHA <= 90 || v.LHA >= 270;
-    n.BSign = n.Z1Sign = meridianSide ? "+" : "-";
-    n.DecSign = "+";
+    n.BSign = n.Z1Sign = std::string(meridianSide ? "+" : "-");
+    n.DecSign = std::string("+");
 
     // F = B + Dec in whole minutes.
     n.DecMinI = I16(Int(FieldValue(c.txtDecMin) + 0.5));
@@ -113,7 +113,7 @@ NasrValues NASR(const MethodsControls& c, MethodsVariables& v)
     n.DecMinutes = v.DecDeg * 60.0 + n.DecMinI;
     if (ContraryNames(c)) {
         n.DecMinutes = -n.DecMinutes;
-        n.DecSign = "-";
+        n.DecSign = std::string("-");
     }
     n.F = (n.BMinutes + n.DecMinutes) / 60;
     n.FPrime = I16(Int(n.F + 0.5));
@@ -141,7 +141,7 @@ NasrValues NASR(const MethodsControls& c, MethodsVariables& v)
     n.Z2 = static_cast<float>(Int(z2 * 10 + 0.5) / 10);
     const double p = t.Arcsin(std::fabs(t.Sin(z2) * t.Cos(n.APrime)));
     n.PDeg = I16(Int(p + 0.5));
-    n.Z2Sign = n.F > 90 ? "-" : "+";
+    n.Z2Sign = std::string(n.F > 90 ? "-" : "+");
 
     // Auxiliary table. The corrections are those of |F|; below the horizon
     // they turn with the altitude's sign.

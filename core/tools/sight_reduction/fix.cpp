@@ -133,7 +133,7 @@ FixResult FixFromLines(std::span<const LineOfPosition> lines, int refIndex)
     if (!std::isfinite(r.FixL) || std::fabs(r.FixL) > 90)
         return CannotEstablish(r);
     Parts(std::fabs(r.FixL), r.LatDeg, r.LatMin);
-    r.LatName = r.FixL < 0 ? "S" : (r.FixL == 0 ? " " : "N");
+    r.LatName = std::string(r.FixL < 0 ? "S" : (r.FixL == 0 ? " " : "N"));
 
     // At a pole every meridian meets: the fix has a distance from the DR
     // (its departure is the sum itself) but no longitude and no bearing.
@@ -164,7 +164,7 @@ FixResult FixFromLines(std::span<const LineOfPosition> lines, int refIndex)
     double loDeg = 0;
     Parts(std::fabs(r.FixLo), loDeg, r.LoMin);
     r.LoDeg = static_cast<std::int16_t>(loDeg);  // 0 ... 180
-    r.LoName = r.FixLo < 0 ? "E" : (r.FixLo == 0 ? " " : "W");
+    r.LoName = std::string(r.FixLo < 0 ? "E" : (r.FixLo == 0 ? " " : "W"));
 
     r.FixBrg = FixBearing(r);
     r.status = FixStatus::Fixed;
