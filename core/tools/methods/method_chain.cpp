@@ -1,9 +1,11 @@
 #include "core/tools/methods/method_chain.h"
 
 #include "core/tools/methods/decimal_degrees.h"
+#include "core/tools/methods/ho211.h"
 #include "core/tools/methods/law_of_cosines.h"
 #include "core/tools/methods/nasr.h"
 #include "core/tools/methods/position.h"
+#include "core/tools/methods/sadler.h"
 #include "core/tools/sight_reduction/fix.h"
 
 #include <cmath>
@@ -99,8 +101,10 @@ ChainOutcome MethodChain::Run(Method method, const MethodsControls& controls, Me
 
     MethodResult result = step->Reduce(controls, vars, canvas);
     out.messages = std::move(result.messages);
+    out.controls.insert(out.controls.end(), result.controls.begin(), result.controls.end());
     if (result.refused) {
         out.status = ChainOutcome::Status::Refused;
+        out.then = result.then;
         return out;
     }
 
@@ -131,6 +135,8 @@ MethodChain MakeMethodChain()
     MethodChain chain;
     chain.Add(std::make_unique<LawOfCosinesStep>());
     chain.Add(std::make_unique<NasrStep>());
+    chain.Add(std::make_unique<HO211Step>());
+    chain.Add(std::make_unique<SadlerStep>());
     return chain;
 }
 

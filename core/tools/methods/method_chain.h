@@ -31,6 +31,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,6 +91,12 @@ struct MethodResult {
     bool refused = false;               ///< stopped after its messages (the abort flags)
     std::vector<std::string> messages;  ///< message boxes, in order
     PositionStep position = PositionStep::FromDR;
+    /// Visibility changes the procedure made itself (after step 1's), kept
+    /// also when it refuses.
+    std::vector<Shown> controls;
+    /// A refusal that hands the sight to another method: its chain runs
+    /// after the messages.
+    std::optional<Method> then;
 };
 
 /// One method of the chain. A step object lives as long as the window object
@@ -123,6 +130,7 @@ struct ChainOutcome {
     std::vector<Shown> controls;        ///< step 1, then the work form's, in order
     std::vector<std::string> messages;  ///< message boxes, in order, after the controls
     bool saveShown = false;             ///< Completed: "Save for Fix" shown (else hidden)
+    std::optional<Method> then;         ///< Refused: the chain to run after the messages
 };
 
 /// The chain: the built methods by trigger.

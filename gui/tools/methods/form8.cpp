@@ -423,6 +423,10 @@ void Form8::RunChain(Method method)
 {
     if (!IsLoaded())
         return;
+    // The H.O. 211 chain takes the Sadler tick off (without the box's own
+    // re-run, which follows the user's click only).
+    if (method == Method::HO211 && chkSadler_)
+        chkSadler_->setChecked(false);
     const m::ChainOutcome out = bench_.RunChain(method, ReadControls(), canvas_->Record());
     const QPointer<Form8> self(this);
     if (out.status != m::ChainOutcome::Status::NotBuilt) {
@@ -454,6 +458,8 @@ void Form8::RunChain(Method method)
         if (!self || !IsLoaded())
             return;
     }
+    if (out.then)
+        RunChain(*out.then);
 }
 
 void Form8::ApplyShown(const std::vector<m::Shown>& changes)

@@ -1,0 +1,171 @@
+// H.O. 211 with the Sadler technique in the "Sight Reduction Methods" window:
+// the version frame, the check box offered in the weak zone of K, its tick
+// and what takes it off, and the hand-over of a meridian angle at 90 degrees.
+
+#include "dialog_catcher.h"
+#include "gui/frame/canvas_widget.h"
+#include "gui/frame/field_widget.h"
+#include "gui/frame/program.h"
+#include "gui/tools/methods/form8.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using gui::frame::FieldWidget;
+using gui::frame::Program;
+using gui::frame::WindowId;
+using gui::tools::methods::Form8;
+
+struct Form8HO211Fixture : ::testing::Test {
+    Program program{[] {}};
+    Form8* form = nullptr;
+    test::DialogCatcher catcher;
+
+    void SetUp() override
+    {
+        program.Show(WindowId::Form3);
+        form = &program.Get<Form8>(WindowId::Form8);
+        program.Show(WindowId::Form8);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    bool Shown(const char* name) const { return !Control<QWidget>(name)->isHidden(); }
+    QCheckBox* Sadler() const { return Control<QCheckBox>("chkSadler"); }
+
+    void Type(const char* name, const char* text)
+    {
+        FieldWidget* box = Control<FieldWidget>(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box) << name;
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    /// GHA, Dec N, Ho and DR latitude N; longitude 0.
+    void Enter(const char* gha, const char* ghaMin, const char* dec, const char* ho, const char* hoMin, const char* lat)
+    {
+        Type("txtGHADeg", gha);
+        Type("txtGHAMin", ghaMin);
+        Type("txtDecDeg", dec);
+        Type("txtHoDeg", ho);
+        Type("txtHoMin", hoMin);
+        Type("txtLDeg", lat);
+    }
+    void Click(const char* name) { QTest::mouseClick(Control<QPushButton>(name), Qt::LeftButton); }
+    void Tick() { QTest::mouseClick(Sadler(), Qt::LeftButton, {}, QPoint(8, Sadler()->height() / 2)); }
+    std::string Title() const
+    {
+        const auto lines = Control<gui::frame::CanvasWidget>("canvas")->Record().TextLines();
+        return lines.empty() ? std::string() : lines.front().text;
+    }
+    void Snapshot(const char* name) const
+    {
+        const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
+        if (!folder.isEmpty())
+            form->grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+    }
+};
+
+constexpr const char* kHO211Title = "INTERCEPT and AZIMUTH by AGETON'S METHOD (H.O. 211)";
+constexpr const char* kSadlerTitle = "INTERCEPT and AZIMUTH by SADLER'S TECHNIQUE (H.O. 211)";
+
+TEST_F(Form8HO211Fixture, TheWeakZoneOffersTheSadlerTechniqueAndTheTickPrintsIt)
+{
+    Enter("88", "0", "20", "14", "15", "40");
+    Click("cmd211");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_NE(Title().find(kHO211Title), std::string::npos);
+    EXPECT_TRUE(Shown("frame211"));
+    EXPECT_TRUE(Shown("chkSadler"));
+    EXPECT_FALSE(Sadler()->isChecked());
+    for (const char* line : {"Line6", "Line11"})
+        EXPECT_TRUE(Shown(line)) << line;
+    Snapshot("form8_ho211_zone");
+
+    Tick();
+    ASSERT_TRUE(Sadler()->isChecked());
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_NE(Title().find(kSadlerTitle), std::string::npos);
+    EXPECT_TRUE(Shown("chkSadler"));
+    EXPECT_TRUE(Shown("frame211"));
+    for (const char* line : {"Line14", "Line15", "Line16"})
+        EXPECT_TRUE(Shown(line)) << line;
+    EXPECT_FALSE(Shown("Line6"));
+    EXPECT_TRUE(Control<QPushButton>("cmdMerDiag")->isEnabled());
+    EXPECT_NEAR(form->Variables().Htot, 14 + 11.0 / 60, 1e-9);
+    Snapshot("form8_sadler");
+
+    // Another version re-runs H.O. 211 and takes the tick off.
+    Control<QRadioButton>("optOriginal")->click();
+    EXPECT_FALSE(Sadler()->isChecked());
+    EXPECT_NE(Title().find(kHO211Title), std::string::npos);
+    // So does the H.O. 211 button after a new tick.
+    Tick();
+    ASSERT_TRUE(Sadler()->isChecked());
+    Click("cmd211");
+    EXPECT_FALSE(Sadler()->isChecked());
+    EXPECT_NE(Title().find(kHO211Title), std::string::npos);
+
+    // Unticking by hand goes back to H.O. 211.
+    Tick();
+    Tick();
+    EXPECT_FALSE(Sadler()->isChecked());
+    EXPECT_NE(Title().find(kHO211Title), std::string::npos);
+}
+
+TEST_F(Form8HO211Fixture, OutsideTheZoneTheCheckBoxStaysHidden)
+{
+    Enter("30", "0", "20", "57", "20", "40");
+    Click("cmd211");
+    EXPECT_FALSE(Shown("chkSadler"));
+    EXPECT_TRUE(Shown("frame211"));
+    EXPECT_NE(Title().find(kHO211Title), std::string::npos);
+}
+
+TEST_F(Form8HO211Fixture, ARefusalShowsItsMessageAndLeavesNoForm)
+{
+    Enter("0", "0.4", "20", "10", "0", "40");
+    Click("cmd211");
+    EXPECT_EQ(catcher.Texts(),
+              QStringList{"For Compact H.O. 211 without interpolation, meridian angle t must be at least 0.5'."});
+    EXPECT_TRUE(Title().empty());
+    EXPECT_FALSE(Shown("frame211"));
+    EXPECT_FALSE(Shown("chkSadler"));
+}
+
+TEST_F(Form8HO211Fixture, AMeridianAngleOfNinetyHandsTheSightBackToHO211)
+{
+    Enter("88", "0", "20", "14", "15", "40");
+    Click("cmd211");
+    ASSERT_TRUE(Shown("chkSadler"));
+    Type("txtGHADeg", "89");
+    Type("txtGHAMin", "59.5");
+    Tick();
+    EXPECT_EQ(catcher.Texts(), QStringList{QString::fromUtf8("For Sadler Technique using Compact H.O. 211 without "
+                                                             "interpolation, meridian angle t must be at least 0.5' "
+                                                             "away from 90\u00BA.")});
+    EXPECT_FALSE(Sadler()->isChecked());
+    EXPECT_NE(Title().find(kHO211Title), std::string::npos);
+    EXPECT_TRUE(Shown("frame211"));
+}
+
+} // namespace
