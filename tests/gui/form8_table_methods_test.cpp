@@ -1,6 +1,7 @@
-// H.O. 211 with the Sadler technique in the "Sight Reduction Methods" window:
-// the version frame, the check box offered in the weak zone of K, its tick
-// and what takes it off, and the hand-over of a meridian angle at 90 degrees.
+// H.O. 211 with the Sadler technique and the S-Table in the "Sight Reduction
+// Methods" window: the version frames, the check box offered in the weak
+// zone of K, its tick and what takes it off, and the hand-over of a meridian
+// angle at 90 degrees.
 
 #include "dialog_catcher.h"
 #include "gui/frame/canvas_widget.h"
@@ -166,6 +167,28 @@ TEST_F(Form8HO211Fixture, AMeridianAngleOfNinetyHandsTheSightBackToHO211)
     EXPECT_FALSE(Sadler()->isChecked());
     EXPECT_NE(Title().find(kHO211Title), std::string::npos);
     EXPECT_TRUE(Shown("frame211"));
+}
+
+TEST_F(Form8HO211Fixture, TheSTableShowsItsVersionsAndReRunsOnThem)
+{
+    Enter("30", "0", "20", "57", "20", "40");
+    Click("cmdSTable");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_NE(Title().find("S TABLE SIGHT COMPUTATION"), std::string::npos);
+    EXPECT_TRUE(Shown("frameS"));
+    EXPECT_FALSE(Shown("frame211"));
+    EXPECT_TRUE(Shown("Line6"));
+    const auto lines = Control<gui::frame::CanvasWidget>("canvas")->Record().TextLines();
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_NE(lines[2].text.find("C+"), std::string::npos);
+    Snapshot("form8_stable");
+
+    Control<QRadioButton>("optFarley")->click();
+    const auto farley = Control<gui::frame::CanvasWidget>("canvas")->Record().TextLines();
+    ASSERT_GT(farley.size(), 2u);
+    EXPECT_EQ(farley[2].text.rfind("DEC*", 0), 0u);
+    EXPECT_NE(farley[2].text.find("C2"), std::string::npos);
+    Snapshot("form8_stable_farley");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/tools/methods/law_of_cosines.h"
 #include "core/tools/methods/nasr.h"
 #include "core/tools/methods/position.h"
+#include "core/tools/methods/s_table.h"
 #include "core/tools/methods/sadler.h"
 #include "core/tools/sight_reduction/fix.h"
 
@@ -137,6 +138,7 @@ MethodChain MakeMethodChain()
     chain.Add(std::make_unique<NasrStep>());
     chain.Add(std::make_unique<HO211Step>());
     chain.Add(std::make_unique<SadlerStep>());
+    chain.Add(std::make_unique<STableStep>());
     return chain;
 }
 
