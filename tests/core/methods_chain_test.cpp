@@ -82,8 +82,7 @@ TEST(MethodChain, AMethodNotBuiltSaysSoAndChangesNothing)
 {
     m::Workbench bench;
     Canvas canvas(10080, 5445);
-    for (const m::Method method : {m::Method::Pub249, m::Method::Pub229, m::Method::HO214,
-                                   m::Method::HO208}) {
+    for (const m::Method method : {m::Method::Pub249, m::Method::Pub229, m::Method::HO214}) {
         const m::ChainOutcome out = bench.RunChain(method, WorkedSight(), canvas);
         EXPECT_EQ(out.status, Status::NotBuilt);
         ASSERT_EQ(out.messages.size(), 1u);

@@ -1,7 +1,7 @@
-// H.O. 211 with the Sadler technique and the S-Table in the "Sight Reduction
-// Methods" window: the version frames, the check box offered in the weak
-// zone of K, its tick and what takes it off, and the hand-over of a meridian
-// angle at 90 degrees.
+// H.O. 211 with the Sadler technique, the S-Table and H.O. 208 in the "Sight
+// Reduction Methods" window: the version frames, the check box offered in
+// the weak zone of K, its tick and what takes it off, the hand-over of a
+// meridian angle at 90 degrees, and the latitude's name box after H.O. 208.
 
 #include "dialog_catcher.h"
 #include "gui/frame/canvas_widget.h"
@@ -189,6 +189,29 @@ TEST_F(Form8HO211Fixture, TheSTableShowsItsVersionsAndReRunsOnThem)
     EXPECT_EQ(farley[2].text.rfind("DEC*", 0), 0u);
     EXPECT_NE(farley[2].text.find("C2"), std::string::npos);
     Snapshot("form8_stable_farley");
+}
+
+TEST_F(Form8HO211Fixture, HO208LeavesTheLatitudeNameBoxAsTheUserChoseIt)
+{
+    Enter("30", "0", "20", "50", "0", "0");
+    Type("txtLMin", "20");
+    QComboBox* cboL = Control<QComboBox>("cboL");
+    cboL->setCurrentIndex(cboL->findText("S"));
+    Click("cmd208");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_NE(Title().find("H.O. 208"), std::string::npos);
+    EXPECT_EQ(cboL->currentText(), "S");
+    EXPECT_FALSE(Shown("frame211"));
+    EXPECT_TRUE(Shown("Line12"));
+    EXPECT_FALSE(Shown("Line6"));
+    Snapshot("form8_ho208");
+
+    // An assumed LHA of 0 is refused with nothing printed.
+    Type("txtGHADeg", "0");
+    Click("cmd208");
+    EXPECT_EQ(catcher.Texts(), QStringList{QString::fromUtf8("For H.O. 208, LHA (GHA - LoW, GHA + LoE) to nearest whole "
+                                                             "degree cannot be 0\u00BA or 180\u00BA.")});
+    EXPECT_TRUE(Title().empty());
 }
 
 } // namespace

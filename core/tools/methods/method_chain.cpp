@@ -1,6 +1,7 @@
 #include "core/tools/methods/method_chain.h"
 
 #include "core/tools/methods/decimal_degrees.h"
+#include "core/tools/methods/ho208.h"
 #include "core/tools/methods/ho211.h"
 #include "core/tools/methods/law_of_cosines.h"
 #include "core/tools/methods/nasr.h"
@@ -139,6 +140,7 @@ MethodChain MakeMethodChain()
     chain.Add(std::make_unique<HO211Step>());
     chain.Add(std::make_unique<SadlerStep>());
     chain.Add(std::make_unique<STableStep>());
+    chain.Add(std::make_unique<HO208Step>());
     return chain;
 }
 
