@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,36 +18,46 @@ using core::almanac::AlmanacState;
 using core::almanac::AlmanacTool;
 namespace series = core::almanac::series;
 
-/// A sight-reduction almanac at centuries t with the instant's nutation and
-/// obliquity formed, as the tool forms them before a body.
-void PrepareInstant(AlmanacState& s, double t)
+/// Sight-reduction almanacs, one per instant, each with its instant's nutation
+/// and obliquity formed as the tool forms them before a body: the body
+/// benchmarks time the body alone.
+std::vector<AlmanacState> PreparedInstants(int body)
 {
-    s.T = t;
-    s.Nutation();
-    s.Obliquity();
+    std::vector<AlmanacState> states;
+    states.reserve(bench::kInstantCount);
+    for (double t : bench::Centuries()) {
+        AlmanacState& s = states.emplace_back(AlmanacTool::SightReduction);
+        s.Body = body;
+        s.T = t;
+        s.Nutation();
+        s.Obliquity();
+    }
+    return states;
 }
 
 // The Sun of a sight: the Earth's series, nutation in longitude, aberration.
 void BM_Sun(benchmark::State& state)
 {
-    AlmanacState s(AlmanacTool::SightReduction);
-    s.Body = 64;
+    std::vector<AlmanacState> states = PreparedInstants(64);
     std::size_t i = 0;
     for (auto _ : state) {
-        PrepareInstant(s, bench::NextCentury(i));
+        AlmanacState& s = states[i];
+        i = (i + 1) % states.size();
+        const double t = s.T;
         s.Sun();
         benchmark::DoNotOptimize(s.RA);
+        s.T = t;
     }
 }
 BENCHMARK(BM_Sun);
 
 void BM_Moon(benchmark::State& state)
 {
-    AlmanacState s(AlmanacTool::SightReduction);
-    s.Body = 62;
+    std::vector<AlmanacState> states = PreparedInstants(62);
     std::size_t i = 0;
     for (auto _ : state) {
-        PrepareInstant(s, bench::NextCentury(i));
+        AlmanacState& s = states[i];
+        i = (i + 1) % states.size();
         s.Moon();
         benchmark::DoNotOptimize(s.RA);
         benchmark::DoNotOptimize(s.HP);
@@ -58,28 +69,53 @@ BENCHMARK(BM_Moon);
 // Arg: BodyCode 58 Venus, 59 Mars, 60 Jupiter, 61 Saturn.
 void BM_Planet(benchmark::State& state)
 {
-    AlmanacState s(AlmanacTool::SightReduction);
-    s.Body = static_cast<int>(state.range(0));
+    std::vector<AlmanacState> states = PreparedInstants(static_cast<int>(state.range(0)));
     std::size_t i = 0;
     for (auto _ : state) {
-        PrepareInstant(s, bench::NextCentury(i));
+        AlmanacState& s = states[i];
+        i = (i + 1) % states.size();
         s.Planets();
         benchmark::DoNotOptimize(s.RA);
     }
 }
 BENCHMARK(BM_Planet)->Arg(58)->Arg(59)->Arg(60)->Arg(61);
 
-// Nutation and obliquity alone, the part every instant pays once.
+// Nutation and obliquity of a new instant, the part every instant pays once.
 void BM_NutationObliquity(benchmark::State& state)
 {
     AlmanacState s(AlmanacTool::SightReduction);
     std::size_t i = 0;
     for (auto _ : state) {
-        PrepareInstant(s, bench::NextCentury(i));
+        s.T = bench::NextCentury(i);
+        s.Nutation();
+        s.Obliquity();
         benchmark::DoNotOptimize(s.Eps);
     }
 }
 BENCHMARK(BM_NutationObliquity);
+
+// One star once its instant's nutation is known (another star of the same
+// instant has been placed), as the planner's lists place every star after the first.
+void BM_StarAfterItsInstant(benchmark::State& state)
+{
+    std::vector<AlmanacState> states;
+    states.reserve(bench::kInstantCount);
+    for (double t : bench::Centuries()) {
+        AlmanacState& s = states.emplace_back(AlmanacTool::SightReduction);
+        s.JD = 2451545 + t * 36525;
+        s.Body = 0;
+        s.Stars();
+        s.Body = 49;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        AlmanacState& s = states[i];
+        i = (i + 1) % states.size();
+        s.Stars();
+        benchmark::DoNotOptimize(s.RA);
+    }
+}
+BENCHMARK(BM_StarAfterItsInstant);
 
 // All 58 catalogue stars of one instant; the time per item is one star's
 // share, the instant's nutation included once.
