@@ -203,11 +203,14 @@ CorrectedVariation VariationCalc(const ChartDataEntries& e)
     const auto x = static_cast<float>((chartArcmin + static_cast<double>(total)) / 60);
     r.degrees = static_cast<float>(Int(static_cast<double>(x) + 0.5));
 
-    r.txtEW = e.cboCV;
+    // Built as whole strings: GCC 12 takes a short text assigned into a
+    // member for an overlapping copy and warns.
+    std::string_view name = e.cboCV;
     if (r.degrees < 0)
-        r.txtEW = e.cboCV == kEast ? kWest : kEast;
+        name = e.cboCV == kEast ? kWest : kEast;
+    r.txtEW = std::string(name);
     r.yellow = std::fabs(r.degrees) > 99;
-    r.txtCorrVar = " " + FormatNumber(std::fabs(r.degrees), "0", ".");
+    r.txtCorrVar = std::string(" ").append(FormatNumber(std::fabs(r.degrees), "0", "."));
     return r;
 }
 
