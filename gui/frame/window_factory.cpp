@@ -8,6 +8,8 @@
 #include "gui/tools/calculators/form16.h"
 #include "gui/tools/calculators/form17.h"
 #include "gui/tools/calculators/form18.h"
+#include "gui/tools/methods/form11.h"
+#include "gui/tools/methods/form8.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -33,6 +35,8 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form17: return std::make_unique<gui::tools::calculators::Form17>(program);
     case WindowId::Form18: return std::make_unique<gui::tools::calculators::Form18>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
+    case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
     case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
     case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);
