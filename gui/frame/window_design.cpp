@@ -24,7 +24,7 @@ constexpr std::array<WindowDesign, kWindowCount> kDesigns{{
     {Form12, "Form12", "The Sailings", 8250, 6270, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 7920, 0},
     {Form13, "Form13", "CTS/TR/SOA", 7510, 3870, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 7200, 0},
     {Form14, "Form14", "Distances", 9465, 4485, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 9150, 0},
-    {Form15, "Form15", "Navigation Math", 6310, 7995, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 6000, 0},
+    {Form15, "Form15", "Navigation Math", 6300, 7995, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 6000, 0},
     {Form16, "Form16", "60D = ST", 4815, 2760, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 4500, 0},
     {Form17, "Form17", "TVMDC", 7995, 3090, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 7680, 0},
     {Form18, "Form18", "Length of a degree", 4965, 3495, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 4650, 0},

@@ -59,15 +59,6 @@ QComboBox* MakeMonthList(QWidget* parent, gui::frame::Rect r)
     return list;
 }
 
-QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, gui::frame::Rect r)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setAutoFillBackground(true);
-    gui::frame::Put(frame, r);
-    return frame;
-}
-
 void Echo(QLineEdit* source, QLineEdit* echo)
 {
     const QPointer<QLineEdit> target(echo);

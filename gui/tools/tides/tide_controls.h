@@ -3,7 +3,6 @@
 #include "gui/frame/controls.h"
 
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
 class QWidget;
 
@@ -23,9 +22,6 @@ QLineEdit* MakeEchoBox(QWidget* parent, const char* name, gui::frame::Rect r);
 QComboBox* MakeDayList(QWidget* parent, gui::frame::Rect r);
 /// The month list "Jan" to "Dec" with item data 1 to 12, no month chosen.
 QComboBox* MakeMonthList(QWidget* parent, gui::frame::Rect r);
-
-/// A frame with its caption on the border, grouping the method options.
-QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, gui::frame::Rect r);
 
 /// Copies every change of source's text into echo (the substation echo).
 void Echo(QLineEdit* source, QLineEdit* echo);
