@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -63,6 +64,15 @@ QWidget* MakeFrame(QWidget* parent, const char* name, Rect r)
 {
     auto* frame = new QWidget(parent);
     frame->setObjectName(QString::fromLatin1(name));
+    Put(frame, r);
+    return frame;
+}
+
+QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, Rect r)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setAutoFillBackground(true);
     Put(frame, r);
     return frame;
 }

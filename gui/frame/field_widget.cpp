@@ -185,11 +185,24 @@ core::frame::FieldOptions FieldWidget::Options() const
     return options;
 }
 
-bool FieldWidget::LeaveAllowed() const { return core::frame::LeaveAllowed(spec_, Options(), RuleText(text())); }
+core::frame::FieldSpec FieldWidget::CheckedSpec() const
+{
+    core::frame::FieldSpec spec = spec_;
+    if (limit_)
+        spec.limit = limit_();
+    return spec;
+}
+
+bool FieldWidget::LeaveAllowed() const
+{
+    if (leaveVeto_ && leaveVeto_())
+        return false;
+    return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));
+}
 
 void FieldWidget::RunChangeCheck()
 {
-    const auto outcome = core::frame::ChangeCheck(spec_, Options(), RuleText(text()),
+    const auto outcome = core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
                                                   paired_ ? RuleText(paired_->text()) : std::string());
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.

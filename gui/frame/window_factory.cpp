@@ -3,6 +3,9 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/noon/form10.h"
+#include "gui/tools/noon/form19.h"
+#include "gui/tools/noon/form9.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -20,6 +23,9 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
     case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form9: return std::make_unique<gui::tools::noon::Form9>(program);
+    case WindowId::Form10: return std::make_unique<gui::tools::noon::Form10>(program);
+    case WindowId::Form19: return std::make_unique<gui::tools::noon::Form19>(program);
     default: return std::make_unique<ToolWindow>(program, id);
     }
 }

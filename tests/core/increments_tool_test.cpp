@@ -198,7 +198,8 @@ TEST(IncrementsTool, NoObjectChosen)
     Form19Variables vars;
     EXPECT_EQ(noon::IncrementCalc(Forwards(IncrementObject::None, "", ""), vars, canvas).status,
               IncrementStatus::Printed);
-    EXPECT_EQ(Lines(canvas), (std::vector<std::string>{Blanks(18) + "GHA Increment 0°00.0'", Blanks(29) + "corr  0.0'"}));
+    EXPECT_EQ(Lines(canvas),
+              (std::vector<std::string>{Blanks(18) + "GHA Increment 0°00.0'", Blanks(29) + "corr  0.0'"}));
     EXPECT_EQ(noon::IncrementCalc(Backwards(IncrementObject::None, "", ""), vars, canvas).status,
               IncrementStatus::Printed);
     EXPECT_EQ(Lines(canvas), std::vector<std::string>{Blanks(24) + "Time 0m00s"});

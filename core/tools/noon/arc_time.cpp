@@ -17,8 +17,7 @@ using core::frame::FormatNumber;
 using core::frame::HhmmssToSeconds;
 using core::frame::Int;
 using core::frame::kDegreeSign;
-using core::frame::Num;
-using core::frame::Text;
+using core::frame::PlainNumberText;
 
 constexpr double kSecondsPerDay = 86400;
 constexpr double kLongitudeLimit = 180;
@@ -50,7 +49,12 @@ Hms SplitSeconds(double x)
     return t;
 }
 
-std::string TwoDigits(double x) { return FormatNumber(x, "00"); }
+/// "16h20m00s". Each printed line is one text, so that it is drawn in the
+/// face's own widths.
+std::string Hhmmss(double h, double m, double s)
+{
+    return FormatNumber(h, "00") + "h" + FormatNumber(m, "00") + "m" + FormatNumber(s, "00") + "s";
+}
 
 } // namespace
 
@@ -122,22 +126,22 @@ void Display(const Form10Entries& e, const Form10Variables& vars, core::frame::C
     if (e.optArcToTime && (!e.txtDeg.empty() || !e.txtMin.empty())) {
         canvas.SetCurrentX(kLeftTimeXTwips);
         canvas.SetCurrentY(kConversionTopTwips);
-        canvas.Print({Text("Time         "), TwoDigits(vars.TimeH), Text("h"), TwoDigits(vars.TimeM), Text("m"),
-                      TwoDigits(vars.TimeS), Text("s")});
+        canvas.Print({"Time         " + Hhmmss(vars.TimeH, vars.TimeM, vars.TimeS)});
     } else if (!e.optArcToTime && !e.txtTime.empty()) {
         canvas.SetCurrentX(kLeftArcXTwips);
         canvas.SetCurrentY(kConversionTopTwips);
-        canvas.Print({Text(" Arc          "), FormatNumber(vars.ArcDeg, "0"), kDegreeSign,
-                      FormatNumber(vars.ArcMin, "00.0"), Text("'")});
+        canvas.Print({" Arc          " + FormatNumber(vars.ArcDeg, "0") + std::string(kDegreeSign) +
+                      FormatNumber(vars.ArcMin, "00.0") + "'"});
     }
     if (!e.txtTime2.empty() || !e.txtLoMin.empty() || !e.txtLoDeg.empty()) {
         canvas.SetCurrentX(kRightXTwips);
         canvas.SetCurrentY(kConversionTopTwips);
-        canvas.Print({Text(e.optLMTtoZT ? "ZT         " : "LMT        "), TwoDigits(vars.ConvH), Text("h"),
-                      TwoDigits(vars.ConvM), Text("m"), TwoDigits(vars.ConvS), Text("s")});
+        canvas.Print({std::string(e.optLMTtoZT ? "ZT         " : "LMT        ") +
+                      Hhmmss(vars.ConvH, vars.ConvM, vars.ConvS)});
         canvas.SetCurrentX(kRightXTwips);
+        // The zone meridian as a plain number: a blank, the digits, a blank.
         const char* name = vars.ZM > 0 ? "W" : (vars.ZM < 0 ? "E" : "");
-        canvas.Print({Text("ZM            "), Num(std::abs(vars.ZM)), kDegreeSign, Text(name)});
+        canvas.Print({"ZM            " + PlainNumberText(std::abs(vars.ZM)) + " " + std::string(kDegreeSign) + name});
     }
 }
 

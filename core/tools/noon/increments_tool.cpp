@@ -18,7 +18,6 @@ using core::frame::Int;
 using core::frame::kDegreeSign;
 using core::frame::RoundHalfUpBiased;
 using core::frame::Tab;
-using core::frame::Text;
 
 constexpr int kIncrementColumn = 19;
 constexpr int kCorrectionColumn = 30;
@@ -56,9 +55,11 @@ void Forwards(const Form19Entries& e, Form19Variables& vars, core::frame::Canvas
         RoundHalfUpBiased((vars.GHAIncrement - vars.GHAIncrementDegrees) * 60, 1, sr::kIncrementBias);
     vars.VdCorrection = sr::TableVdCorrection(m, v);
 
-    canvas.Print({Tab(kIncrementColumn), Text("GHA Increment "), FormatNumber(vars.GHAIncrementDegrees, "0"),
-                  kDegreeSign, FormatNumber(vars.GHAIncrementMinutes, "00.0"), Text("'")});
-    canvas.Print({Tab(kCorrectionColumn), Text("corr  "), FormatNumber(vars.VdCorrection, "0.0"), Text("'")});
+    // Each line is one text, so that it is drawn in the face's own widths.
+    canvas.Print({Tab(kIncrementColumn), "GHA Increment " + FormatNumber(vars.GHAIncrementDegrees, "0") +
+                                             std::string(kDegreeSign) +
+                                             FormatNumber(vars.GHAIncrementMinutes, "00.0") + "'"});
+    canvas.Print({Tab(kCorrectionColumn), "corr  " + FormatNumber(vars.VdCorrection, "0.0") + "'"});
 }
 
 void Backwards(const Form19Entries& e, Form19Variables& vars, core::frame::Canvas& canvas)
@@ -71,8 +72,8 @@ void Backwards(const Form19Entries& e, Form19Variables& vars, core::frame::Canva
     vars.TimeMinutes = static_cast<int>(Int(vars.TimeForIncrement));
     vars.TimeSeconds = Int((vars.TimeForIncrement - vars.TimeMinutes) * 60 + 0.5);
 
-    canvas.Print({Tab(kTimeColumn), Text("Time "), FormatNumber(vars.TimeMinutes, "0"), Text("m"),
-                  FormatNumber(vars.TimeSeconds, "00"), Text("s")});
+    canvas.Print({Tab(kTimeColumn),
+                  "Time " + FormatNumber(vars.TimeMinutes, "0") + "m" + FormatNumber(vars.TimeSeconds, "00") + "s"});
 }
 
 } // namespace

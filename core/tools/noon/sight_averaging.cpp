@@ -225,9 +225,12 @@ void DisplayAverages(const Form9Variables& vars, core::frame::Canvas& canvas)
     canvas.SetCurrentY(kAveragesTopTwips);
     canvas.Print({Tab(12), Text("Average WT"), Tab(33), Text("Average hs")});
     const std::string degrees = FormatNumber(vars.AvgHsDeg, "0");
-    canvas.Print({Tab(13), FormatNumber(vars.AvgWTh, "00"), Text("-"), FormatNumber(vars.AvgWTm, "00"), Text("-"),
-                  FormatNumber(vars.AvgWTs, "00"), Tab(36 - static_cast<int>(degrees.size())), degrees, kDegreeSign,
-                  FormatNumber(vars.AvgHsMin, "00.0"), Text("'")});
+    // Each value is one text, so that it is drawn in the face's own widths.
+    canvas.Print({Tab(13),
+                  FormatNumber(vars.AvgWTh, "00") + "-" + FormatNumber(vars.AvgWTm, "00") + "-" +
+                      FormatNumber(vars.AvgWTs, "00"),
+                  Tab(36 - static_cast<int>(degrees.size())),
+                  degrees + std::string(kDegreeSign) + FormatNumber(vars.AvgHsMin, "00.0") + "'"});
 }
 
 } // namespace core::tools::noon
