@@ -18,14 +18,14 @@ namespace core::tools::noon {
 /// The window's entries as typed. Empty boxes read 0.
 struct Form10Entries {
     bool optArcToTime = true;  ///< left half: "Arc to Time" (else "Time to Arc")
-    std::string txtDeg;        ///< arc degrees, 0 to 359
-    std::string txtMin;        ///< arc minutes, 0 to 59.9
-    std::string txtTime;       ///< time "hhmmss"
+    std::string txtDeg{};        ///< arc degrees, 0 to 359
+    std::string txtMin{};        ///< arc minutes, 0 to 59.9
+    std::string txtTime{};       ///< time "hhmmss"
     bool optLMTtoZT = true;    ///< right half: "LMT to ZT" (else "ZT to LMT")
-    std::string txtLoDeg;      ///< longitude degrees, 0 to 180
-    std::string txtLoMin;      ///< longitude minutes, 0 to 59.9
-    std::string cboLo;         ///< "W" or "E"
-    std::string txtTime2;      ///< LMT or ZT "hhmmss"
+    std::string txtLoDeg{};      ///< longitude degrees, 0 to 180
+    std::string txtLoMin{};      ///< longitude minutes, 0 to 59.9
+    std::string cboLo{};         ///< "W" or "E"
+    std::string txtTime2{};      ///< LMT or ZT "hhmmss"
 };
 
 /// The window state, kept between presses.

@@ -52,11 +52,11 @@ double ObjectRate(IncrementObject object);
 struct Form19Entries {
     bool backwards = false;  ///< optBack chosen (else optFwd)
     IncrementObject object = IncrementObject::None;
-    std::string txtUTm;      ///< forwards: minutes past the hour
-    std::string txtUTs;      ///< forwards: seconds
-    std::string txtvd;       ///< forwards: v or d, arcmin
-    std::string txtDeg;      ///< backwards: increment degrees
-    std::string txtMin;      ///< backwards: increment minutes
+    std::string txtUTm{};      ///< forwards: minutes past the hour
+    std::string txtUTs{};      ///< forwards: seconds
+    std::string txtvd{};       ///< forwards: v or d, arcmin
+    std::string txtDeg{};      ///< backwards: increment degrees
+    std::string txtMin{};      ///< backwards: increment minutes
 };
 
 /// The window-level variables, kept between computations.
