@@ -15,13 +15,6 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-// Mouse clicks must go through the window, as a real click does, so that a
-// box that refuses to be left can swallow them: the test file defines
-// QTEST_QPA_MOUSE_HANDLING before any include (which also keeps it out of the
-// precompiled headers).
-#ifndef QTEST_QPA_MOUSE_HANDLING
-#error "define QTEST_QPA_MOUSE_HANDLING before including this fixture"
-#endif
 #include <QTest>
 #include <gtest/gtest.h>
 

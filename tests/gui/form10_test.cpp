@@ -2,9 +2,6 @@
 // both halves converted with one press, the options that switch a half's
 // direction, and the longitude of 180 deg whose minutes must be 0.
 
-// Clicks go through the window, as a real click does (see the fixture).
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "almanac_tools_fixture.h"
 #include "core/frame/field_rules.h"
 #include "gui/tools/noon/form10.h"

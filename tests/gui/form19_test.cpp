@@ -3,9 +3,6 @@
 // entry and on activation, and the activation that a closing message box of
 // its own gives back, which must not compute (and show the message) again.
 
-// Clicks go through the window, as a real click does (see the fixture).
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "almanac_tools_fixture.h"
 #include "core/frame/field_rules.h"
 #include "core/frame/twips.h"

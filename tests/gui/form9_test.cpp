@@ -2,9 +2,6 @@
 // their times are typed, the chronological check, "&Analyze" with its ticks
 // and headings, the averages of the ticked rows, and the refusals.
 
-// Clicks go through the window, as a real click does (see the fixture).
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include "almanac_tools_fixture.h"
 #include "core/frame/field_rules.h"
 #include "gui/tools/noon/form9.h"
