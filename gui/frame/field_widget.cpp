@@ -195,6 +195,8 @@ core::frame::FieldSpec FieldWidget::CheckedSpec() const
 
 bool FieldWidget::LeaveAllowed() const
 {
+    if (leaveRule_)
+        return leaveRule_();
     if (leaveVeto_ && leaveVeto_())
         return false;
     return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));

@@ -53,6 +53,9 @@ public:
     /// A further rule of the window that keeps the focus in the box while it
     /// returns true (a watch time not later than the row above).
     void SetLeaveVeto(std::function<bool()> held) { leaveVeto_ = std::move(held); }
+    /// A leave check of the window's own in place of the family's: true
+    /// allows the focus to move on.
+    void SetLeaveRule(std::function<bool()> rule) { leaveRule_ = std::move(rule); }
 
     /// The design's maximum length limits what is typed or pasted; text set by
     /// the program is never cut, so its change check sees all of it. Hides
@@ -93,6 +96,7 @@ private:
     std::function<void()> clearHook_;
     std::function<double()> limit_;
     std::function<bool()> leaveVeto_;
+    std::function<bool()> leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
 };
