@@ -28,7 +28,7 @@ constexpr std::array<WindowDesign, kWindowCount> kDesigns{{
     {Form16, "Form16", "60D = ST", 4815, 2760, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 4500, 0},
     {Form17, "Form17", "TVMDC", 7995, 3090, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 7680, 0},
     {Form18, "Form18", "Length of a degree", 4965, 3495, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 4650, 0},
-    {Form19, "Form19", "Increments and Corrections", 4635, 4500, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 4320, 0},
+    {Form19, "Form19", "Increments and Corrections", 4635, 3060, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 4320, 0},
     {Form20, "Form20", "MoBoard", 9510, 5865, true, true, "Tahoma", 8.25, kSys, "cmdPrint", 9200, 0},
     {Form21, "Form21", "Distance by Two Bearings/Fix by Cross Bearings/CMG by Three Bearings", 11310, 6255, true, true,
      "Tahoma", 8.25, kSys, "cmdPrint", 11000, 0},

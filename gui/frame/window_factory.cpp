@@ -10,6 +10,9 @@
 #include "gui/tools/calculators/form18.h"
 #include "gui/tools/methods/form11.h"
 #include "gui/tools/methods/form8.h"
+#include "gui/tools/noon/form10.h"
+#include "gui/tools/noon/form19.h"
+#include "gui/tools/noon/form9.h"
 #include "gui/tools/noon/form5.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
@@ -37,6 +40,9 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form17: return std::make_unique<gui::tools::calculators::Form17>(program);
     case WindowId::Form18: return std::make_unique<gui::tools::calculators::Form18>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form9: return std::make_unique<gui::tools::noon::Form9>(program);
+    case WindowId::Form10: return std::make_unique<gui::tools::noon::Form10>(program);
+    case WindowId::Form19: return std::make_unique<gui::tools::noon::Form19>(program);
     case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
     case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);

@@ -1,7 +1,6 @@
 #include "gui/tools/tides/tide_controls.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>

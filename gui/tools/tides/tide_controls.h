@@ -7,8 +7,8 @@ class QLineEdit;
 class QWidget;
 
 // The controls the tide and current worksheets share: the record-only date
-// lists, free-text boxes, the grey boxes that echo the substation, and the
-// captioned frame of the method options.
+// lists, free-text boxes and the grey boxes that echo the substation. (The
+// captioned frame of the method options is gui::frame::MakeCaptionedFrame.)
 namespace gui::tools::tides {
 
 /// A free-text box (the location, the reference station).
