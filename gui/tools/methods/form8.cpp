@@ -35,7 +35,6 @@ using gui::frame::MakeCaptionedFrame;
 using gui::frame::MakeCheck;
 using gui::frame::MakeField;
 using gui::frame::MakeLabel;
-using gui::frame::MakeCaptionedFrame;
 using gui::frame::MakeLine;
 using gui::frame::MakeList;
 using gui::frame::MakeOption;
