@@ -1,11 +1,15 @@
 // One full "Reduce Sight" of a Moon sight, core only: the heaviest road
 // (almanac at the whole and the next hour, three altitude passes, two
-// law-of-cosines passes). The window calls it once per button press.
+// law-of-cosines passes). The window calls it once per button press; the
+// benchmark takes it on dates spread over 1901 to 2099.
 
+#include "bench/instants.h"
 #include "core/tools/sight_reduction/date_zone.h"
 #include "core/tools/sight_reduction/reduce_sight.h"
 
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 namespace {
 
@@ -39,9 +43,15 @@ sr::Form1Controls MoonUpperLimbSight()
 
 void BM_ReduceMoonSight(benchmark::State& state)
 {
-    const sr::Form1Controls controls = MoonUpperLimbSight();
+    sr::Form1Controls controls = MoonUpperLimbSight();
     sr::Form1Variables vars;
+    std::size_t i = 0;
     for (auto _ : state) {
+        const double years = 2000 + bench::NextCentury(i) * 100;
+        const int year = static_cast<int>(years);
+        controls.txtYear = std::to_string(year);
+        controls.cboMonth = 1 + static_cast<int>((years - year) * 12);
+        controls.cboDay = std::to_string(1 + static_cast<int>((years - year) * 12 * 28) % 28);
         sr::ReductionOutcome out = sr::ReduceSight(controls, vars);
         benchmark::DoNotOptimize(out);
         benchmark::DoNotOptimize(vars.a);

@@ -309,6 +309,20 @@ public:
 private:
     AlmanacTool tool_;
     AlmanacOptions options_;
+
+    /// The last Nutation's results and the T they belong to.
+    struct NutationMemo {
+        bool valid = false;
+        double T = 0;
+        double NutD = 0;
+        double NutM = 0;
+        double NutMPrime = 0;
+        double NutF = 0;
+        double NutOmega = 0;
+        double DeltaPsi = 0;
+        double DeltaEps = 0;
+    };
+    NutationMemo nutationMemo_;
 };
 
 } // namespace core::almanac

@@ -3,6 +3,7 @@
 // Algorithms, 2nd ed., chapter 47).
 
 #include "core/almanac/almanac_state.h"
+#include "core/almanac/angle_multiples.h"
 #include "core/almanac/tables.h"
 
 #include <cmath>
@@ -52,22 +53,33 @@ void AlmanacState::Moon()
     EccentricityFactor = 1 - 0.002516 * t - 0.0000074 * t2;
     const double e = EccentricityFactor;
 
+    // One sine and cosine per argument; each term's by angle addition.
+    const AngleMultiples<kMoonMaxMultiple> dTurns(d);
+    const AngleMultiples<kMoonMaxMultiple> mTurns(m);
+    const AngleMultiples<kMoonMaxMultiple> mPrimeTurns(mPrime);
+    const AngleMultiples<kMoonMaxMultiple> fTurns(f);
     for (std::size_t i = 0; i < MoonLonDistTable.size(); ++i) {
         const MoonLonDistTerm& lon = MoonLonDistTable[i];
         const MoonLatTerm& lat = MoonLatTable[i];
         const double eL = Weight(lon.M, e);
         const double eB = Weight(lat.M, e);
-        const double argL = d * lon.D + m * lon.M + mPrime * lon.MPrime + f * lon.F;
-        const double argB = d * lat.D + m * lat.M + mPrime * lat.MPrime + f * lat.F;
-        SigmaL = SigmaL + std::sin(argL) * (lon.Sl * eL);
-        SigmaR = SigmaR + std::cos(argL) * (lon.Sr * eL);
-        SigmaB = SigmaB + std::sin(argB) * (lat.Sb * eB);
+        const Turn argL = dTurns[lon.D] * mTurns[lon.M] * mPrimeTurns[lon.MPrime] * fTurns[lon.F];
+        const Turn argB = dTurns[lat.D] * mTurns[lat.M] * mPrimeTurns[lat.MPrime] * fTurns[lat.F];
+        SigmaL = SigmaL + argL.sin * (lon.Sl * eL);
+        SigmaR = SigmaR + argL.cos * (lon.Sr * eL);
+        SigmaB = SigmaB + argB.sin * (lat.Sb * eB);
     }
 
     // Venus, Jupiter and the Earth's flattening.
-    SigmaL = SigmaL + 3958 * std::sin(A1) + 1962 * std::sin(lPrime - f) + 318 * std::sin(A2);
-    SigmaB = SigmaB - 2235 * std::sin(lPrime) + 382 * std::sin(A3) + 175 * std::sin(A1 - f) + 175 * std::sin(A1 + f)
-             + 127 * std::sin(lPrime - mPrime) - 115 * std::sin(lPrime + mPrime);
+    const Turn a1{std::cos(A1), std::sin(A1)};
+    const Turn lPrimeTurn{std::cos(lPrime), std::sin(lPrime)};
+    const Turn fTurn = fTurns[1];
+    const Turn minusF = fTurns[-1];
+    const Turn mPrimeTurn = mPrimeTurns[1];
+    const Turn minusMPrime = mPrimeTurns[-1];
+    SigmaL = SigmaL + 3958 * a1.sin + 1962 * (lPrimeTurn * minusF).sin + 318 * std::sin(A2);
+    SigmaB = SigmaB - 2235 * lPrimeTurn.sin + 382 * std::sin(A3) + 175 * (a1 * minusF).sin + 175 * (a1 * fTurn).sin
+             + 127 * (lPrimeTurn * minusMPrime).sin - 115 * (lPrimeTurn * mPrimeTurn).sin;
 
     const double lambdaDeg = lPrime * 180 / Pi + SigmaL / 1000000;
     const double betaDeg = SigmaB / 1000000;

@@ -1,6 +1,7 @@
 // Nutation (63 terms of the IAU 1980 theory) and the obliquity of the ecliptic.
 
 #include "core/almanac/almanac_state.h"
+#include "core/almanac/angle_multiples.h"
 #include "core/almanac/tables.h"
 
 #include <cmath>
@@ -9,6 +10,18 @@ namespace core::almanac {
 
 void AlmanacState::Nutation()
 {
+    // Every star of an instant asks again at the same T: the answer is the same.
+    if (nutationMemo_.valid && nutationMemo_.T == T) {
+        NutD = nutationMemo_.NutD;
+        NutM = nutationMemo_.NutM;
+        NutMPrime = nutationMemo_.NutMPrime;
+        NutF = nutationMemo_.NutF;
+        NutOmega = nutationMemo_.NutOmega;
+        DeltaPsi = nutationMemo_.DeltaPsi;
+        DeltaEps = nutationMemo_.DeltaEps;
+        return;
+    }
+
     DeltaPsi = 0;
     DeltaEps = 0;
     const double t = T;
@@ -21,16 +34,25 @@ void AlmanacState::Nutation()
     NutF = Reduce360(93.27191 + 483202.017538 * t - 0.0036825 * t * t + t * t * t / 327270) * toRad;
     NutOmega = Reduce360(125.04452 - 1934.136261 * t + 0.0020708 * t * t + t * t * t / 450000) * toRad;
 
+    // The table's multipliers stay within -3 ... 3.
+    const AngleMultiples<kNutationMaxMultiple> d(NutD);
+    const AngleMultiples<kNutationMaxMultiple> m(NutM);
+    const AngleMultiples<kNutationMaxMultiple> mPrime(NutMPrime);
+    const AngleMultiples<kNutationMaxMultiple> f(NutF);
+    const AngleMultiples<kNutationMaxMultiple> omega(NutOmega);
+
     // Every term in table order: the order of the sums fixes their last bits.
     for (const NutationTerm& term : NutationTable) {
-        const double a = NutD * term.D + NutM * term.M + NutMPrime * term.MPrime + NutF * term.F + NutOmega * term.Omega;
-        DeltaPsi = DeltaPsi + std::sin(a) * (term.S0 + t * term.S1);
-        DeltaEps = DeltaEps + std::cos(a) * (term.C0 + t * term.C1);
+        const Turn a = d[term.D] * m[term.M] * mPrime[term.MPrime] * f[term.F] * omega[term.Omega];
+        DeltaPsi = DeltaPsi + a.sin * (term.S0 + t * term.S1);
+        DeltaEps = DeltaEps + a.cos * (term.C0 + t * term.C1);
     }
 
     // 0.0001 arcsecond to degrees.
     DeltaPsi = DeltaPsi / 10000 / 3600;
     DeltaEps = DeltaEps / 10000 / 3600;
+
+    nutationMemo_ = {true, T, NutD, NutM, NutMPrime, NutF, NutOmega, DeltaPsi, DeltaEps};
 }
 
 void AlmanacState::Obliquity()

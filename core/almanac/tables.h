@@ -69,6 +69,10 @@ struct NutationTerm {
 
 extern const std::span<const NutationTerm, 63> NutationTable;
 
+/// No multiplier of the nutation or lunar tables is larger than this in size.
+inline constexpr int kNutationMaxMultiple = 3;
+inline constexpr int kMoonMaxMultiple = 4;
+
 /// One term of the Moon's longitude (1e-6 degree, sine) and distance
 /// (0.001 km, cosine).
 struct MoonLonDistTerm {

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -65,6 +66,24 @@ QWidget* MakeFrame(QWidget* parent, const char* name, Rect r)
     frame->setObjectName(QString::fromLatin1(name));
     Put(frame, r);
     return frame;
+}
+
+QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, Rect r)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    frame->setAutoFillBackground(true);
+    Put(frame, r);
+    return frame;
+}
+
+QLabel* MakeHeading(QWidget* parent, const char* name, const char* caption, Rect r)
+{
+    QLabel* label = MakeLabel(parent, name, QString::fromUtf8(caption), r);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
 }
 
 QRadioButton* MakeOption(QWidget* frame, const char* name, const char* caption, Rect r, Rect frameRect,

@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -48,6 +49,12 @@ QComboBox* MakeList(QWidget* parent, const char* name, std::span<const std::stri
 /// A borderless frame without caption that makes the options inside it one
 /// group.
 QWidget* MakeFrame(QWidget* parent, const char* name, Rect r);
+
+/// A frame with its caption on the border, grouping options.
+QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, Rect r);
+
+/// An underlined caption heading an area of a window.
+QLabel* MakeHeading(QWidget* parent, const char* name, const char* caption, Rect r);
 
 /// An option button in a frame, given at its place in the window (r) and
 /// placed relative to the frame (frameRect).

@@ -185,16 +185,26 @@ core::frame::FieldOptions FieldWidget::Options() const
     return options;
 }
 
+core::frame::FieldSpec FieldWidget::CheckedSpec() const
+{
+    core::frame::FieldSpec spec = spec_;
+    if (limit_)
+        spec.limit = limit_();
+    return spec;
+}
+
 bool FieldWidget::LeaveAllowed() const
 {
     if (leaveRule_)
         return leaveRule_();
-    return core::frame::LeaveAllowed(spec_, Options(), RuleText(text()));
+    if (leaveVeto_ && leaveVeto_())
+        return false;
+    return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));
 }
 
 void FieldWidget::RunChangeCheck()
 {
-    const auto outcome = core::frame::ChangeCheck(spec_, Options(), RuleText(text()),
+    const auto outcome = core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
                                                   paired_ ? RuleText(paired_->text()) : std::string());
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.

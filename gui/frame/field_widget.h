@@ -46,6 +46,13 @@ public:
     /// The window's clearing of its results, for HookOrder::ClearFirst and
     /// HookOrder::RecomputeOrClear.
     void SetClearHook(std::function<void()> clear) { clearHook_ = std::move(clear); }
+    /// A limit that depends on another control (the increments tool's degrees:
+    /// 14 for the Moon, 15 otherwise); replaces the FieldSpec's limit in the
+    /// change and leave checks.
+    void SetLimit(std::function<double()> limit) { limit_ = std::move(limit); }
+    /// A further rule of the window that keeps the focus in the box while it
+    /// returns true (a watch time not later than the row above).
+    void SetLeaveVeto(std::function<bool()> held) { leaveVeto_ = std::move(held); }
     /// A leave check of the window's own in place of the family's: true
     /// allows the focus to move on.
     void SetLeaveRule(std::function<bool()> rule) { leaveRule_ = std::move(rule); }
@@ -74,6 +81,8 @@ protected:
 
 private:
     core::frame::FieldOptions Options() const;
+    /// The FieldSpec with the window's limit, when it gives one.
+    core::frame::FieldSpec CheckedSpec() const;
     bool KeyPasses(char32_t code) const;
     bool HasRoom() const;
     void InsertFiltered(const QString& typed);
@@ -85,6 +94,8 @@ private:
     std::function<QString()> unit_;
     std::function<void()> hook_;
     std::function<void()> clearHook_;
+    std::function<double()> limit_;
+    std::function<bool()> leaveVeto_;
     std::function<bool()> leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;

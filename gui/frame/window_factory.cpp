@@ -3,8 +3,16 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/calculators/form14.h"
+#include "gui/tools/calculators/form15.h"
+#include "gui/tools/calculators/form16.h"
+#include "gui/tools/calculators/form17.h"
+#include "gui/tools/calculators/form18.h"
 #include "gui/tools/methods/form11.h"
 #include "gui/tools/methods/form8.h"
+#include "gui/tools/noon/form10.h"
+#include "gui/tools/noon/form19.h"
+#include "gui/tools/noon/form9.h"
 #include "gui/tools/noon/form5.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
@@ -26,7 +34,15 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
     case WindowId::Form5: return std::make_unique<gui::tools::noon::Form5>(program);
     case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
+    case WindowId::Form14: return std::make_unique<gui::tools::calculators::Form14>(program);
+    case WindowId::Form15: return std::make_unique<gui::tools::calculators::Form15>(program);
+    case WindowId::Form16: return std::make_unique<gui::tools::calculators::Form16>(program);
+    case WindowId::Form17: return std::make_unique<gui::tools::calculators::Form17>(program);
+    case WindowId::Form18: return std::make_unique<gui::tools::calculators::Form18>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form9: return std::make_unique<gui::tools::noon::Form9>(program);
+    case WindowId::Form10: return std::make_unique<gui::tools::noon::Form10>(program);
+    case WindowId::Form19: return std::make_unique<gui::tools::noon::Form19>(program);
     case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
     case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);

@@ -1,5 +1,5 @@
 // The heliocentric series: term counts, the terms that fix where each table
-// begins and ends, the constant terms, the evaluation rule to the last bit, and
+// begins and ends, the constant terms, the evaluation rule to its last bits, and
 // the bodies' positions against the textbook's worked examples.
 
 #include "core/almanac/series/heliocentric_series.h"
@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -370,23 +371,35 @@ double TimesTau(double value, double tau, int n)
     return value;
 }
 
+// The cosines are taken several at a time, each within a few units of its
+// last place: a sum may move by that much of its terms' amplitudes.
+double LastBits(double amplitudes)
+{
+    return 8 * std::numeric_limits<double>::epsilon() * amplitudes;
+}
+
 TEST(HeliocentricSeries, AtTauZero)
 {
     for (const SeriesRow& row : kSeries) {
         double expected = 0.0;
+        double amplitudes = 0.0;
         if (row.power == 0)
-            for (const s::SeriesTerm& t : row.series.terms)
+            for (const s::SeriesTerm& t : row.series.terms) {
                 expected += t.A * std::cos(t.B);
-        EXPECT_EQ(s::Evaluate(row.series, 0.0), expected) << row.name;
+                amplitudes += t.A;
+            }
+        EXPECT_NEAR(s::Evaluate(row.series, 0.0), expected, LastBits(amplitudes)) << row.name;
+        if (row.power > 0)
+            EXPECT_EQ(s::Evaluate(row.series, 0.0), 0.0) << row.name;
     }
     // A constant term counts its full A.
     EXPECT_NEAR(s::Evaluate(s::EarthR0, 0.0), 1.00013988799, 0.02);
     EXPECT_NEAR(s::Evaluate(s::SaturnR0, 0.0), 9.55758135801, 0.6);
 }
 
-// VenusL2 and SaturnB5 printed in full: their values to the last bit, from the
+// VenusL2 and SaturnB5 printed in full: their values to the last bits, from the
 // printed terms summed from 0.0 in order and multiplied by Tau in succession.
-TEST(HeliocentricSeries, FullyPrintedSeriesToTheLastBit)
+TEST(HeliocentricSeries, FullyPrintedSeriesToTheLastBits)
 {
     const s::SeriesTerm kVenusL2[] = {
         {0.00054127076, 0, 0},
@@ -400,13 +413,19 @@ TEST(HeliocentricSeries, FullyPrintedSeriesToTheLastBit)
     };
     for (double tau : kTaus) {
         double sum = 0.0;
-        for (const s::SeriesTerm& t : kVenusL2)
+        double amplitudes = 0.0;
+        for (const s::SeriesTerm& t : kVenusL2) {
             sum = sum + t.A * std::cos(t.B + t.C * tau);
-        EXPECT_EQ(s::Evaluate(s::VenusL2, tau), (sum * tau) * tau) << "VenusL2, tau " << tau;
+            amplitudes += t.A;
+        }
+        EXPECT_NEAR(s::Evaluate(s::VenusL2, tau), (sum * tau) * tau, LastBits(amplitudes * tau * tau))
+            << "VenusL2, tau " << tau;
 
         const double saturnB5 = (0.0 + 0.00000007895 * std::cos(2.81927558645 + 206.1855484372 * tau))
                                 + 0.00000001014 * std::cos(0.5118721027 + 220.4126424388 * tau);
-        EXPECT_EQ(s::Evaluate(s::SaturnB5, tau), TimesTau(saturnB5, tau, 5)) << "SaturnB5, tau " << tau;
+        EXPECT_NEAR(s::Evaluate(s::SaturnB5, tau), TimesTau(saturnB5, tau, 5),
+                    LastBits(TimesTau(0.00000008909, std::fabs(tau), 5)))
+            << "SaturnB5, tau " << tau;
     }
 }
 

@@ -92,6 +92,7 @@ TEST(SightReductionIncrements, VCorrectionWithTheTablesExceptions)
         {"v 0", 45, 0.0, 0.0},
         {"12.5 x 20.4 / 60 = 4.25 computed a hair below the half", 12, 20.4, 4.3},
         {"the same, negative", 12, -20.4, -4.3},
+        {"52.5 x 16.4 / 60 = 14.35 exactly: a half, up as the table", 52, 16.4, 14.4},
     };
     for (const VRow& row : rows) {
         SCOPED_TRACE(row.source);
@@ -226,6 +227,8 @@ TEST(SightReductionIncrements, DAndTheDeclinationAtTheInstant)
         {"d 0.0: no sign and no correction", sr::kMars, 59, 12.5, 12.5, 0.0, 0, 0.0, 12.5},
         {"12.5 x 20.4 / 60 = 4.25 computed a hair below the half", sr::kMars, 12, 3.0, 3.34, 20.4, 1, 4.3,
          DegMin(3, 4.3)},
+        {"52.5 x 16.4 / 60 = 14.35 exactly: a half, up as the table", sr::kMars, 52, 3.0, 3.0 + 16.4 / 60, 16.4, 1,
+         14.4, DegMin(3, 14.4)},
     };
     for (const DecRow& row : rows) {
         SCOPED_TRACE(row.source);

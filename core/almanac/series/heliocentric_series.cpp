@@ -1,16 +1,25 @@
 #include "core/almanac/series/heliocentric_series.h"
 
-#include <cmath>
+#include "core/almanac/series/term_values.h"
+
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 
 namespace core::almanac::series {
 
 double Evaluate(const HeliocentricSeries& series, double tau)
 {
+    // The terms' values come in blocks; the sum still takes them one by one in
+    // table order, so only the cosines' last bits may move.
+    constexpr std::size_t kBlock = 64;
+    double values[kBlock];
     double sum = 0.0;
-    for (const SeriesTerm& term : series.terms) {
-        const double x = term.B + term.C * tau;
-        sum += term.A * std::cos(x);
+    for (std::size_t first = 0; first < series.terms.size(); first += kBlock) {
+        const std::size_t count = std::min(kBlock, series.terms.size() - first);
+        TermValues(series.terms.data() + first, count, tau, values);
+        for (std::size_t i = 0; i < count; ++i)
+            sum += values[i];
     }
     for (int k = 0; k < series.power; ++k)
         sum *= tau;

@@ -36,6 +36,8 @@ struct HeliocentricSeries {
 /// term in table order (C * tau formed first), then S multiplied by tau power
 /// times in succession, ((S * tau) * tau) ..., never a power of tau formed first.
 /// An empty series is worth 0 at every tau. Nothing is reduced or validated.
+/// The cosines are taken several terms at a time and may differ from single
+/// calls in their last bits; the additions keep this order.
 double Evaluate(const HeliocentricSeries& series, double tau);
 
 /// Heliocentric ecliptic place of a body: lRad unreduced (it grows by 2 pi a

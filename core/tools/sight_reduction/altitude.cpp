@@ -38,8 +38,6 @@ constexpr double kUpperLimbOffset = 30;
 
 int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
-bool IsMetric(const Form1Controls& c) { return c.cboHE == kHeMetres || c.cboHE == kHeCentimetres; }
-
 bool IsMoon(int body) { return body == kMoonLowerLimb || body == kMoonUpperLimb; }
 
 /// The refraction formula's constants by year: k / (h + c).
@@ -56,29 +54,56 @@ RefractionFormula FormulaOf(int utYear)
     return {7.31, 4.4, true};
 }
 
-double NaturalDipFeet(double he)
-{
-    if (he < 2)
-        return 0.7 * he;
-    if (he < 4)
-        return 1.4 + 0.25 * (he - 2);
-    if (he < 6)
-        return 1.9 + 0.25 * (he - 4);
-    if (he < 7.7)
-        return 2.4 + 0.15 * (he - 6);
-    return 0.970003 * std::sqrt(he);
-}
-
-double NaturalDipMetres(double he)
-{
-    if (he < 1)
-        return 1.79 * he;
-    if (he < 1.7)
-        return 1.79 * std::sqrt(he);
-    return 1.76 * std::sqrt(he);
-}
-
 } // namespace
+
+double DipHeight(double typed, std::string_view unit)
+{
+    if (unit == kHeInches)
+        return Int(typed / 12 * 10 + 0.5) / 10;
+    if (unit == kHeCentimetres)
+        return Int(typed / 100 * 10 + 0.50000001) / 10;
+    return Int(typed * 10 + 0.5) / 10;
+}
+
+bool IsMetricHeight(std::string_view unit) { return unit == kHeMetres || unit == kHeCentimetres; }
+
+double NaturalDipArcmin(double h, bool metric)
+{
+    // h is a multiple of 0.1, so no height falls between two bands.
+    if (metric) {
+        if (h < 1)
+            return 1.79 * h;
+        if (h < 1.7)
+            return 1.79 * std::sqrt(h);
+        return 1.76 * std::sqrt(h);
+    }
+    if (h < 2)
+        return 0.7 * h;
+    if (h < 4)
+        return 1.4 + 0.25 * (h - 2);
+    if (h < 6)
+        return 1.9 + 0.25 * (h - 4);
+    if (h < 7.7)
+        return 2.4 + 0.15 * (h - 6);
+    return 0.970003 * std::sqrt(h);
+}
+
+IndexCorrectionParts IndexCorrectionOf(std::string_view mode, double degrees, double minutes)
+{
+    IndexCorrectionParts p{minutes, 0};
+    if (mode == kIeOffTheArcReading) {
+        p.ieArcmin = 60 - minutes;
+        if (p.ieArcmin == 60.0)
+            p.ieArcmin = 0;
+        // A reading of d deg 0.0' is the whole d degrees, not one less.
+        p.icArcmin = minutes == 0 ? degrees * 60 : (degrees - 1) * 60 + p.ieArcmin;
+    } else if (mode == kIeOffTheArcValue) {
+        p.icArcmin = degrees * 60 + minutes;
+    } else {
+        p.icArcmin = -(degrees * 60 + minutes);
+    }
+    return p;
+}
 
 double TemperatureCelsius(const Form1Controls& controls)
 {
@@ -100,19 +125,15 @@ double Dip(Form1Controls& c, Form1Variables& s, std::vector<std::string>& messag
 {
     // 1: height of eye; HE is printed in feet or metres, HEFeet unrounded.
     const double h = FieldValue(c.txtHE);
-    if (c.cboHE == kHeMetres) {
+    if (c.cboHE == kHeMetres)
         s.HEFeet = h * kFeetPerMetre;
-        s.HE = Int(h * 10 + 0.5) / 10;
-    } else if (c.cboHE == kHeInches) {
+    else if (c.cboHE == kHeInches)
         s.HEFeet = h / 12;
-        s.HE = Int(h / 12 * 10 + 0.5) / 10;
-    } else if (c.cboHE == kHeCentimetres) {
+    else if (c.cboHE == kHeCentimetres)
         s.HEFeet = h * kFeetPerCentimetre;
-        s.HE = Int(h / 100 * 10 + 0.50000001) / 10;
-    } else {
+    else
         s.HEFeet = h;
-        s.HE = Int(h * 10 + 0.5) / 10;
-    }
+    s.HE = DipHeight(h, c.cboHE);
 
     // 2: the dip-short distance in nautical miles.
     const double dist = FieldValue(c.txtDsDist);
@@ -138,8 +159,7 @@ double Dip(Form1Controls& c, Form1Variables& s, std::vector<std::string>& messag
     if (c.horizon == Horizon::DipShort) {
         dip = (10800 / s.Pi) * std::atan(s.HEFeet / (s.DsDist * kFeetPerNauticalMile) + s.DsDist * 0.8321 / 6880.2);
     } else if (c.horizon == Horizon::Natural) {
-        // HE is already a multiple of 0.1, so no height falls between two bands.
-        dip = IsMetric(c) ? NaturalDipMetres(s.HE) : NaturalDipFeet(s.HE);
+        dip = NaturalDipArcmin(s.HE, IsMetricHeight(c.cboHE));
     }
     return Int(10 * dip + 0.5) / 10;
 }
@@ -179,20 +199,10 @@ void Refraction(const Form1Controls& controls, Form1Variables& s)
 
 void IndexCorrection(const Form1Controls& c, Form1Variables& s)
 {
-    const double m = FieldValue(c.txtIEmin) + FieldValue(c.txtIESec) / 60;
-    const double deg = FieldValue(c.txtIEdeg);
-    s.IEMin = m;
-    if (c.cboIE == kIeOffTheArcReading) {
-        s.IEMin = 60 - m;
-        if (s.IEMin == 60.0)
-            s.IEMin = 0;
-        // A reading of d deg 0.0' is the whole d degrees, not one less.
-        s.IC = m == 0 ? deg * 60 : (deg - 1) * 60 + s.IEMin;
-    } else if (c.cboIE == kIeOffTheArcValue) {
-        s.IC = deg * 60 + m;
-    } else {
-        s.IC = -(deg * 60 + m);
-    }
+    const auto parts =
+        IndexCorrectionOf(c.cboIE, FieldValue(c.txtIEdeg), FieldValue(c.txtIEmin) + FieldValue(c.txtIESec) / 60);
+    s.IEMin = parts.ieArcmin;
+    s.IC = parts.icArcmin;
 }
 
 double SunParallaxInAltitude(double haArcmin, double pi)

@@ -29,6 +29,30 @@ double TemperatureCelsius(const Form1Controls& controls);
 /// The air pressure of the boxes in millibars (converted from "in Hg").
 double PressureMillibars(const Form1Controls& controls);
 
+/// The height of eye that enters the natural-horizon dip: a multiple of 0.1,
+/// in feet for "ft" and "in", in metres for "m" and "cm". typed is the box's
+/// value in its unit; inches are divided by 12 and centimetres by 100 first.
+/// Halves round up; centimetres with the bias 0.50000001.
+double DipHeight(double typed, std::string_view unit);
+
+/// Whether a height-of-eye unit is metric ("m", "cm"): its DipHeight is in metres.
+bool IsMetricHeight(std::string_view unit);
+
+/// The dip of the natural horizon in arcmin, unrounded, for a DipHeight:
+/// the almanac's dip table as a piecewise rule. Feet: 0.7 h below 2 ft, then
+/// 1.4 + 0.25 (h - 2) to 3.9 ft, 1.9 + 0.25 (h - 4) to 5.9 ft, 2.4 + 0.15 (h - 6)
+/// to 7.6 ft, 0.970003 sqrt(h) from 7.7 ft. Metres: 1.79 h below 1 m,
+/// 1.79 sqrt(h) to 1.6 m, 1.76 sqrt(h) from 1.7 m.
+double NaturalDipArcmin(double dipHeight, bool metric);
+
+/// The index correction of the IE entries, arcmin (see IndexCorrection).
+struct IndexCorrectionParts {
+    double ieArcmin = 0;  ///< m, or 60 - m for an "off the arc (rdg.)" reading
+    double icArcmin = 0;  ///< IC, the correction applied to hs
+};
+/// mode: the text of cboIE; degrees and minutes (seconds included) as entered.
+IndexCorrectionParts IndexCorrectionOf(std::string_view mode, double degrees, double minutes);
+
 /// Dip: the dip of the horizon in arcmin, rounded to 0.1' (0 for the
 /// artificial horizon). Writes HE (the height of eye as printed: the box's
 /// value to 0.1 in ft for "ft"/"in", in m for "m"/"cm"), HEFeet (unrounded)

@@ -67,8 +67,22 @@ double Increment(int minutes, int seconds, double rate)
 
 double VdCorrection(int minutes, double value)
 {
-    const double r = (minutes + 0.5) * value / 60;
-    return Sgn(r) * RoundHalfUpBiased(std::fabs(r), 1, kVdCorrectionBias);
+    // (minutes + 0.5) * value / 60 in tenths, with the value's tenths taken
+    // first: a v or d of the daily pages (one decimal) then gives whole
+    // numbers, the product is exact and an exact half of a tenth (16.4 at
+    // 52m: 14.35') stays a half, which the bias rounds up as the table does.
+    const double tenths = value * 10 * (2 * minutes + 1) / 120;
+    return Sgn(tenths) * Int(std::fabs(tenths) + kVdCorrectionBias) / 10;
+}
+
+double TableVdCorrection(int minutes, double value)
+{
+    double corr = VdCorrection(minutes, value);
+    for (const VdOverride& row : VdOverrideTable) {
+        if (minutes == row.minutes && value == row.v)
+            corr = row.vCorr;
+    }
+    return corr;
 }
 
 void IandC(Form1Variables& s)
@@ -102,11 +116,7 @@ void IandC(Form1Variables& s)
     s.GHAIncrementMin = RoundHalfUpBiased((s.GHAIncrement - s.GHAIncrementDeg) * 60, 1, kIncrementBias);
 
     // 5-6: the v correction, then the printed table's exceptions.
-    s.vCorr = VdCorrection(s.UTm, s.v);
-    for (const VdOverride& row : VdOverrideTable) {
-        if (s.UTm == row.minutes && s.v == row.v)
-            s.vCorr = row.vCorr;
-    }
+    s.vCorr = TableVdCorrection(s.UTm, s.v);
 
     // 7: the GHA at the hour as tabulated.
     const Parts hour = Split(s.GHAHour, true);
@@ -173,7 +183,7 @@ void IandC(Form1Variables& s)
         s.dSign = 0;
 
     // 12: the d correction; the printed table has no exceptions for d.
-    s.dCorr = RoundHalfUpBiased(std::fabs((s.UTm + 0.5) * s.d / 60), 1, kVdCorrectionBias);
+    s.dCorr = std::fabs(VdCorrection(s.UTm, s.d));
 
     // 13: Dec at the instant.
     if (star) {

@@ -47,6 +47,11 @@ double Increment(int minutes, int seconds, double rate);
 /// v/d bias, the sign of value kept (the seconds play no part, as in the table).
 double VdCorrection(int minutes, double value);
 
+/// The v or d correction as the printed table gives it: VdCorrection, then
+/// VdOverrideTable's correction where minutes and value match one of its
+/// pairs exactly.
+double TableVdCorrection(int minutes, double value);
+
 /// IandC. Reads Body, UTm, UTs, GHAHour, GHANext, DecHour, DecNext, SHADeg,
 /// SHAMin (stars) and Lo; writes IncrementRate, GHAChange, v, vSign,
 /// GHAIncrement and its parts, vCorr (then VdOverrideTable), GHAHourDeg/Min,

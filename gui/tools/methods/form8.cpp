@@ -31,6 +31,7 @@ using core::frame::FieldSpec;
 using gui::frame::FieldWidget;
 using gui::frame::FromStd;
 using gui::frame::MakeButton;
+using gui::frame::MakeCaptionedFrame;
 using gui::frame::MakeCheck;
 using gui::frame::MakeField;
 using gui::frame::MakeLabel;
@@ -77,16 +78,6 @@ constexpr MethodButton kMethodButtons[] = {
 /// The Greek capital delta of the H.O. 214 options (the design draws it as
 /// "D" in a symbol face).
 const QString kDelta = QString(QChar(0x0394));
-
-/// A frame with its caption, in the window's background.
-QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, Rect r)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setAutoFillBackground(true);
-    Put(frame, r);
-    return frame;
-}
 
 /// An option placed at (left, top) inside its frame.
 QRadioButton* OptionIn(QGroupBox* frame, Rect frameRect, const char* name, const char* caption, Rect inFrame)

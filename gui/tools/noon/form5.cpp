@@ -35,6 +35,7 @@ using gui::frame::Choose;
 using gui::frame::FieldWidget;
 using gui::frame::FromStd;
 using gui::frame::MakeButton;
+using gui::frame::MakeCaptionedFrame;
 using gui::frame::MakeField;
 using gui::frame::MakeFrame;
 using gui::frame::MakeLabel;
@@ -84,14 +85,6 @@ constexpr std::string_view kPressureUnits[] = {noon::kInchesHg, noon::kMillibars
 std::string ToStd(const QString& text) { return text.toStdString(); }
 
 /// A captioned frame whose options form one group.
-QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const QString& caption, Rect r)
-{
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    Put(frame, r);
-    return frame;
-}
-
 /// Connects an option's selection (not its deselection) to a handler.
 template <class Handler>
 void OnSelected(QRadioButton* option, QObject* context, Handler handler)
@@ -229,13 +222,13 @@ void Form5::MakeObservedTime(QWidget* s)
 void Form5::MakeSunAndBearing(QWidget* s)
 {
     const Rect limbFrame{3480, 0, 3360, 390};
-    QGroupBox* fraLimb = MakeCaptionedFrame(s, "fraSunLimb", QStringLiteral("Sun Limb"), limbFrame);
+    QGroupBox* fraLimb = MakeCaptionedFrame(s, "fraSunLimb", "Sun Limb", limbFrame);
     optLower_ = MakeOption(fraLimb, "optLower", "Lower", {4440, 120, 855, 195}, limbFrame);
     optUpper_ = MakeOption(fraLimb, "optUpper", "Upper", {5640, 120, 855, 195}, limbFrame);
     optLower_->setChecked(true);
 
     const Rect lanFrame{3480, 400, 3720, 1020};
-    QGroupBox* fraLAN = MakeCaptionedFrame(s, "fraAtLAN", QStringLiteral("At LAN (select one)"), lanFrame);
+    QGroupBox* fraLAN = MakeCaptionedFrame(s, "fraAtLAN", "At LAN (select one)", lanFrame);
     optAzN_ = MakeOption(fraLAN, "optAzN", "sun was to north", {3600, 620, 1575, 195}, lanFrame);
     optAzS_ = MakeOption(fraLAN, "optAzS", "sun was to south", {3600, 850, 1575, 195}, lanFrame);
     optDRL_ = MakeOption(fraLAN, "optDRL", "DR L was", {3600, 1080, 1095, 195}, lanFrame);

@@ -28,6 +28,7 @@ using core::frame::FieldSpec;
 using gui::frame::FieldWidget;
 using gui::frame::FromStd;
 using gui::frame::MakeButton;
+using gui::frame::MakeCaptionedFrame;
 using gui::frame::MakeField;
 using gui::frame::MakeLabel;
 using gui::frame::MakeLine;

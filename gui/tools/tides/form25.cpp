@@ -20,6 +20,7 @@ using core::frame::FieldSpec;
 using gui::frame::FieldWidget;
 using gui::frame::MakeButton;
 using gui::frame::MakeField;
+using gui::frame::MakeHeading;
 using gui::frame::MakeLabel;
 using gui::frame::MakeLine;
 
@@ -27,15 +28,6 @@ const FieldSpec kTideHeight{.family = FieldFamily::SignedField, .limit = 99.9, .
                             .decimalPoint = true, .signs = "-"};
 const FieldSpec kUpTo99{.family = FieldFamily::DecimalField, .limit = 99.9};
 const FieldSpec kUpTo999{.family = FieldFamily::DecimalField, .limit = 999.9};
-
-QLabel* MakeHeading(QWidget* s, const char* name, const char* caption, gui::frame::Rect r)
-{
-    QLabel* label = MakeLabel(s, name, QString::fromUtf8(caption), r);
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    return label;
-}
 
 std::string ToStd(const FieldWidget* box) { return box ? box->text().toStdString() : std::string(); }
 

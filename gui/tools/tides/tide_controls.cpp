@@ -1,7 +1,6 @@
 #include "gui/tools/tides/tide_controls.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
@@ -57,15 +56,6 @@ QComboBox* MakeMonthList(QWidget* parent, gui::frame::Rect r)
     list->setCurrentIndex(-1);
     gui::frame::Put(list, r);
     return list;
-}
-
-QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, gui::frame::Rect r)
-{
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
-    frame->setObjectName(QString::fromLatin1(name));
-    frame->setAutoFillBackground(true);
-    gui::frame::Put(frame, r);
-    return frame;
 }
 
 void Echo(QLineEdit* source, QLineEdit* echo)
