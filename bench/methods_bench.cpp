@@ -1,5 +1,6 @@
 // The methods workbench's buttons, core only: a method chain with its work
-// form (law of cosines, NASR), and "Calculate Fix" over ten saved sights.
+// form (law of cosines, NASR, H.O. 211, the Sadler technique, the S-Table,
+// H.O. 208), and "Calculate Fix" over ten saved sights.
 // The window runs each once per press.
 
 #include "core/frame/canvas.h"
@@ -43,6 +44,10 @@ void RunChain(benchmark::State& state, m::Method method)
 
 void BM_LawOfCosinesChain(benchmark::State& state) { RunChain(state, m::Method::LawOfCosines); }
 void BM_NASRChain(benchmark::State& state) { RunChain(state, m::Method::NASR); }
+void BM_HO211Chain(benchmark::State& state) { RunChain(state, m::Method::HO211); }
+void BM_SadlerChain(benchmark::State& state) { RunChain(state, m::Method::Sadler); }
+void BM_STableChain(benchmark::State& state) { RunChain(state, m::Method::STable); }
+void BM_HO208Chain(benchmark::State& state) { RunChain(state, m::Method::HO208); }
 
 void BM_LoCFixOfTenSights(benchmark::State& state)
 {
@@ -64,4 +69,8 @@ void BM_LoCFixOfTenSights(benchmark::State& state)
 
 BENCHMARK(BM_LawOfCosinesChain);
 BENCHMARK(BM_NASRChain);
+BENCHMARK(BM_HO211Chain);
+BENCHMARK(BM_SadlerChain);
+BENCHMARK(BM_STableChain);
+BENCHMARK(BM_HO208Chain);
 BENCHMARK(BM_LoCFixOfTenSights);

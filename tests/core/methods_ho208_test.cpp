@@ -169,6 +169,24 @@ TEST(HO208, AnAssumedLatitudeOfZeroTakesTheDeclinationsNameForItselfOnly)
     EXPECT_EQ(form[5].rfind("Asm L " + Blanks(7) + "0°N", 0), 0u) << form[5];
 }
 
+// d+b of exactly 90: the cotangent is 0 and D is 0, so C+D is C.
+TEST(HO208, ADbOfNinetyGivesAZeroD)
+{
+    const Reduced first(Sight("30", "0", "0", "W", "20", "N", "30", "0", "40", "0", "N"));
+    ASSERT_GT(first.h().bMin, 0);
+    m::MethodsControls c = first.c;
+    c.txtDecDeg = std::to_string(89 - first.h().bDeg);
+    c.txtDecMin = std::to_string(60 - first.h().bMin);
+    c.cboDec = first.h().bName;
+    const Reduced r(c);
+    ASSERT_FALSE(r.out.refused);
+    EXPECT_EQ(r.h().DbDeg, 90);
+    EXPECT_EQ(r.h().DbMin, 0);
+    EXPECT_EQ(r.h().LogD, 0);
+    EXPECT_EQ(r.h().LogCD, r.h().LogC);
+    EXPECT_EQ(r.h().LogB, 0);
+}
+
 TEST(HO208, WorkFormLines)
 {
     const Reduced r(Sight("30", "0", "0", "W", "20", "N", "57", "20", "40", "0", "N"));
