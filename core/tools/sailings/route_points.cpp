@@ -81,6 +81,24 @@ double PrintLeg(double fromL, double fromLo, double toL, double toLo, Form12Vari
 
 } // namespace
 
+RouteBoxes RouteBoxesOf(const Form12Variables& v, bool destination)
+{
+    const auto typed = [](double x, std::string& deg, std::string& min, std::string& name, std::string_view positive,
+                          std::string_view negative) {
+        const core::frame::DegMin a = core::frame::DegreesToDegMin(x);
+        deg = FormatNumber(a.deg, "0", ".");
+        min = FormatNumber(a.arcmin, "00.0", ".");
+        name = std::string(x < 0 ? negative : positive);
+    };
+    RouteBoxes b;
+    typed(v.L1, b.txtL1Deg, b.txtL1Min, b.cboL1, kNorth, kSouth);
+    typed(v.Lo1, b.txtLo1Deg, b.txtLo1Min, b.cboLo1, kWest, kEast);
+    typed(v.L2, b.txtL2Deg, b.txtL2Min, b.cboL2, kNorth, kSouth);
+    typed(v.Lo2, b.txtLo2Deg, b.txtLo2Min, b.cboLo2, kWest, kEast);
+    b.destination = destination;
+    return b;
+}
+
 std::optional<double> GreatCircleLatitudeAt(double l1, double lo1, double l2, double lo2, double lo, double pi)
 {
     if (std::fabs(l1) >= 90 || std::fabs(l2) >= 90 || SameMeridian(lo1, lo2) || OppositeMeridians(lo1, lo2))

@@ -22,6 +22,11 @@ struct RouteBoxes {
     bool destination = false;  ///< optL2Lo2GC: the second position is the computed destination
 };
 
+/// The boxes as they would hold the window's positions (whole degrees,
+/// minutes "00.0", names by sign), for a list or a point latitude asked for
+/// while the sailings window is closed and its boxes are gone.
+RouteBoxes RouteBoxesOf(const Form12Variables& v, bool destination);
+
 /// The computed destination written into the sailings window's L2 and Lo2
 /// boxes in the destination problem: whole degrees and the minutes in full
 /// precision, each as a plain number text with its leading blank (" 35",
