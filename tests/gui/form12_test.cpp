@@ -129,6 +129,14 @@ struct Form12Fixture : ::testing::Test {
         return lines;
     }
 
+    /// With VELLOMAR_SCREENSHOTS set to a folder, the window's picture there.
+    static void Shoot(QWidget* window, const char* fileName)
+    {
+        const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
+        if (!folder.isEmpty())
+            window->grab().save(QDir(folder).filePath(QString::fromLatin1(fileName)));
+    }
+
     /// Whether any printed line holds the text.
     bool PrintedHas(const std::string& text, const QWidget* window = nullptr) const
     {
@@ -233,6 +241,13 @@ TEST_F(Form12Fixture, RunDataLocksFollowTyping)
     ASSERT_TRUE(Type("txtDist", ""));
     for (const char* name : {"txtSpeed", "txtTimeh", "txtTimem", "txtLog1", "txtLog2", "txtTime1", "txtTime2"})
         EXPECT_TRUE(Box(name)->isEnabled()) << name;
+    // A distance beyond 10800 is marked, but kept.
+    ASSERT_TRUE(Type("txtDist", "12000"));
+    EXPECT_EQ(catcher.Texts(), QStringList{kOutOfRange});
+    QTest::keyClick(Box("txtDist"), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), Box("txtDist"));
+    ASSERT_TRUE(Type("txtDist", ""));
+    catcher.Clear();
 
     ASSERT_TRUE(Type("txtTime1", "0800"));
     ASSERT_TRUE(Type("txtSpeed", "6"));
@@ -266,6 +281,7 @@ TEST_F(Form12Fixture, MidLatitudeDestinationAndClearAndSwap)
     Click("cmdCalculate");
     EXPECT_TRUE(catcher.Texts().isEmpty());
     EXPECT_TRUE(PrintedHas("46\u00B000.0'N"));  // 45 deg 59.96' with the carry
+    Shoot(form, "Form12-destination.png");
     Click("cmdClearSwap");
     EXPECT_EQ(Box("txtL1Deg")->text(), QStringLiteral("46"));
     EXPECT_EQ(Box("txtL1Min")->text(), QStringLiteral("00.0"));
@@ -320,6 +336,7 @@ TEST_F(Form12Fixture, GreatCircleRouteAndItsPoints)
     EXPECT_TRUE(PrintedHas("Maximum latitude   44\u00B003.2'N"));
     auto* points = Control<QPushButton>("cmdPoints");
     EXPECT_TRUE(points->isEnabled());
+    Shoot(form, "Form12-great-circle.png");
 
     Click("cmdPoints");
     auto& route = program.Get<frmPointsOnGCR>(WindowId::frmPointsOnGCR);
@@ -339,6 +356,7 @@ TEST_F(Form12Fixture, GreatCircleRouteAndItsPoints)
     Click("cmdWaypoint", &route);
     EXPECT_TRUE(PrintedHas("43\u00B000.8'N", &route));
     EXPECT_TRUE(PrintedHas("Total rhumb line distance = 4707.3 nm", &route));
+    Shoot(&route, "frmPointsOnGCR-list.png");
 
     // The next great-circle Calculate clears the route window and its boxes.
     Activate();
@@ -386,6 +404,25 @@ TEST_F(Form12Fixture, LatitudeLeftBeyondTheLimitIsRefusedAtCalculate)
     EXPECT_EQ(catcher.Texts(), QStringList{kOutOfRange});
     EXPECT_TRUE(Printed().empty());
     EXPECT_EQ(QApplication::focusWidget(), Box("txtL1Deg"));
+}
+
+TEST_F(Form12Fixture, MercatorSetAndDriftWithDriftAngle)
+{
+    Select("optMercator");
+    Select("optSD");
+    Position("1", "40", "0", "N", "70", "0", "W");
+    Position("2", "40", "3", "N", "69", "56", "W");
+    ASSERT_TRUE(Type("txtTime1", "0800"));
+    ASSERT_TRUE(Type("txtTime2", "1030"));
+    Tick("chkDriftAngle");
+    ASSERT_TRUE(Type("txtFix1LD", "39"));
+    ASSERT_TRUE(Type("txtFix1LM", "30"));
+    ASSERT_TRUE(Type("txtFix1LoD", "70"));
+    Click("cmdCalculate");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    for (const char* text : {"Set", "Total Drift", "Drift", "Drift Angle", "Run Time     2h30m", " M1", " m"})
+        EXPECT_TRUE(PrintedHas(text)) << text;
+    Shoot(form, "Form12-set-and-drift.png");
 }
 
 TEST_F(Form12Fixture, ClosingAndOpeningAgainStartsAfresh)

@@ -216,10 +216,10 @@ void Form12::MakeCourseAndRunData(QWidget* s)
 
     QLabel* lblLog1 = MakeLabel(s, "lblLog1", QStringLiteral("Log1"), {3120, 2440, 435, 255});
     txtLog1_ = MakeField(s, "txtLog1", kLog, 6, {3600, 2400, 690, 285}, "Range 0 to 9999.9");
-    QLabel* nm1 = MakeLabel(s, "lblLog1nm", QStringLiteral("nm"), {4295, 2440, 250, 255});
+    QLabel* nm1 = MakeLabel(s, "lblLog1nm", QStringLiteral("nm"), {4295, 2440, 250, 195});
     QLabel* lblLog2 = MakeLabel(s, "lblLog2", QStringLiteral("Log2"), {3120, 2800, 435, 255});
     txtLog2_ = MakeField(s, "txtLog2", kLog, 6, {3600, 2760, 690, 285}, "Range 0 to 9999.9");
-    QLabel* nm2 = MakeLabel(s, "lblLog2nm", QStringLiteral("nm"), {4295, 2800, 250, 255});
+    QLabel* nm2 = MakeLabel(s, "lblLog2nm", QStringLiteral("nm"), {4295, 2800, 250, 195});
     log_ = Of({lblLog1, txtLog1_, nm1, lblLog2, txtLog2_, nm2});
 
     QLabel* lblTime1 = MakeLabel(s, "lblTime1", QStringLiteral("Time1 (hhmm)"), {6300, 2440, 1125, 255});
@@ -228,8 +228,9 @@ void Form12::MakeCourseAndRunData(QWidget* s)
     txtTime2_ = MakeField(s, "txtTime2", kClock, 4, {7440, 2760, 495, 285}, "Range 0000 to 2359");
     clock_ = Of({lblTime1, txtTime1_, lblTime2, txtTime2_});
 
-    lblor_ = MakeLabel(s, "lblor", QStringLiteral("OR"), {4440, 2985, 240, 195});
-    lblor2_ = MakeLabel(s, "lblor2", QStringLiteral("OR"), {5760, 2985, 240, 195});
+    // The two "OR"s sit on the lines that join the sources, clear of the "nm" above.
+    lblor_ = MakeLabel(s, "lblor", QStringLiteral("OR"), {4440, 3000, 240, 195});
+    lblor2_ = MakeLabel(s, "lblor2", QStringLiteral("OR"), {5760, 3000, 240, 195});
 
     QLabel* lblDistance = MakeLabel(s, "lblDistance", QStringLiteral("Distance"), {2800, 3160, 675, 255});
     txtDist_ = MakeField(s, "txtDist", kDistance, 7, {3480, 3120, 810, 285}, "Range 0 to 10800");
