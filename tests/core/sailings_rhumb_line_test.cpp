@@ -143,8 +143,10 @@ TEST(SailingsRhumbSailings, CourseDueNorthSouthAndAlongAParallel)
     for (const Case& k : cases) {
         sl::Form12Variables v;
         core::frame::Canvas canvas = SailingsCanvas();
-        sl::Calculate(Route(k.sailing, k.l1, k.lo1, k.l2, k.lo2), v, canvas);
+        const sl::CalculateOutcome out = sl::Calculate(Route(k.sailing, k.l1, k.lo1, k.l2, k.lo2), v, canvas);
         EXPECT_NEAR(v.Dist, k.distNm, 1e-9) << k.l1 << " " << k.lo1;
+        // The route variables no longer hold a great circle: no list of points.
+        EXPECT_EQ(out.pointsEnabled, std::optional<bool>(false));
         const auto lines = Lines(canvas);
         ASSERT_FALSE(lines.empty());
         EXPECT_NE(lines[0].find(std::string(k.course) + "\u00B0 True"), std::string::npos) << lines[0];

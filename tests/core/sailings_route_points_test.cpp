@@ -224,6 +224,18 @@ TEST(SailingsRoutePoints, RoutesWithoutAList)
     EXPECT_TRUE(canvas.Texts().empty());
 }
 
+TEST(SailingsRoutePoints, BoxesFromTheVariablesWhileTheWindowIsClosed)
+{
+    sl::Form12Variables v;
+    v.L1 = -(33 + 51.7 / 60), v.Lo1 = -(151 + 12.6 / 60), v.L2 = 37 + 59.96 / 60, v.Lo2 = 122.5;
+    const sl::RouteBoxes b = sl::RouteBoxesOf(v, true);
+    EXPECT_EQ(b.txtL1Deg + " " + b.txtL1Min + " " + b.cboL1, "33 51.7 S");
+    EXPECT_EQ(b.txtLo1Deg + " " + b.txtLo1Min + " " + b.cboLo1, "151 12.6 E");
+    EXPECT_EQ(b.txtL2Deg + " " + b.txtL2Min + " " + b.cboL2, "38 00.0 N");
+    EXPECT_EQ(b.txtLo2Deg + " " + b.txtLo2Min + " " + b.cboLo2, "122 30.0 W");
+    EXPECT_TRUE(b.destination);
+}
+
 TEST(SailingsRoutePoints, PointLatitude)
 {
     const sl::Form12Controls c = Route(sl::Sailing::GreatCircle, 30, -142, 35, 121);

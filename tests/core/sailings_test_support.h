@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -114,7 +115,7 @@ inline std::vector<Row> ReadReference(const std::string& fileName, std::string_v
         Row row;
         row.text = line;
         std::string rest = line;
-        if (const auto space = line.find(' '); space != std::string::npos && !std::isdigit(line[0]) && line[0] != '-') {
+        if (const auto space = line.find(' '); space != std::string::npos && !std::isdigit(static_cast<unsigned char>(line[0])) && line[0] != '-') {
             row.word = line.substr(0, space);
             rest = line.substr(space + 1);
         }

@@ -366,6 +366,36 @@ TEST_F(Form12Fixture, GreatCircleRouteAndItsPoints)
     EXPECT_TRUE(points->isEnabled());
 }
 
+TEST_F(Form12Fixture, PointLatitudeWithoutASingleGreatCircleOrWithTheWindowClosed)
+{
+    Select("optGreatCircle");
+    Position("1", "30", "0", "N", "142", "0", "E");
+    Position("2", "35", "0", "N", "121", "0", "W");
+    Click("cmdCalculate");
+    Click("cmdPoints");
+    auto& route = program.Get<frmPointsOnGCR>(WindowId::frmPointsOnGCR);
+    auto* deg = route.findChild<FieldWidget*>(QStringLiteral("txtLoPointDeg"));
+
+    // Positions typed since on one meridian: no latitude, the list stays.
+    Activate();
+    ASSERT_TRUE(Type("txtLo2Deg", "142"));
+    Choose("cboLo2", "E");
+    deg->setText(QStringLiteral("150"));
+    Click("cmdWaypoint", &route);
+    EXPECT_EQ(catcher.Texts(), QStringList{QStringLiteral("No single great circle passes through these positions: they "
+                                                          "lie on one meridian, on opposite meridians or at a pole.")});
+    EXPECT_TRUE(PrintedHas("Total rhumb line distance = 4707.3 nm", &route));
+    catcher.Clear();
+
+    // With the sailings window closed its positions are those of the last Calculate.
+    form->close();
+    deg->setText(QStringLiteral("180"));
+    Click("cmdWaypoint", &route);
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_TRUE(PrintedHas("43\u00B000.8'N", &route));
+    EXPECT_TRUE(PrintedHas(" 30\u00B000.0'N  142\u00B000.0'E", &route));
+}
+
 TEST_F(Form12Fixture, GreatCircleDestinationPointsAndSwap)
 {
     Select("optGreatCircle");
