@@ -164,7 +164,7 @@ void Form12::MakeSailingFrames(QWidget* s)
     optICD_->setChecked(true);  // for the first change to Great Circle
 
     for (QRadioButton* option : {optMidLat_.data(), optMercator_.data(), optAccurateRhumb_.data()})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) { if (on) RhumbLineSailing_Click(); });
+        connect(option, &QRadioButton::toggled, this, [this](bool on) { if (on) RhumbLineOption_Click(); });
     connect(optGreatCircle_, &QRadioButton::toggled, this, [this](bool on) { if (on) optGreatCircle_Click(); });
     const auto mode = [this](QRadioButton* option, Mode m) {
         connect(option, &QRadioButton::toggled, this, [this, m](bool on) { if (on) Calculation_Click(m); });
@@ -383,7 +383,7 @@ bool Form12::DestinationSelected() const
     return SelectedSailing() == sl::Sailing::GreatCircle ? optL2Lo2GC_->isChecked() : optL2Lo2_->isChecked();
 }
 
-void Form12::RhumbLineSailing_Click()
+void Form12::RhumbLineOption_Click()
 {
     frameCalculate_->show();
     frameCalculateGC_->hide();

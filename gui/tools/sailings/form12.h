@@ -66,8 +66,9 @@ private:
     void MakeSecondPositionAndButtons(QWidget* surface);
     void WireFieldRules();
 
-    // Sailing and calculation buttons.
-    void RhumbLineSailing_Click();
+    // Sailing and calculation buttons: optMidLat, optMercator and
+    // optAccurateRhumb share one handler.
+    void RhumbLineOption_Click();
     void optGreatCircle_Click();
     enum class Mode { CD, L2Lo2, SD, ICD, L2Lo2GC };
     void Calculation_Click(Mode mode);
