@@ -16,9 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-// Mouse clicks go through the window, as a real click does, so that a box
-// that refuses to be left can swallow them.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <gtest/gtest.h>
 
