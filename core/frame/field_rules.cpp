@@ -187,6 +187,7 @@ bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::strin
     switch (spec.family) {
     case FieldFamily::IntegerField:
     case FieldFamily::DecimalField:
+        return value <= spec.leaveLimit.value_or(spec.limit);
     case FieldFamily::DegreesField:
         // A degrees box at its limit with non-zero minutes is red but may be left.
         return value <= spec.limit;

@@ -73,6 +73,7 @@ struct FieldSpec {
     ClockHours clockHours = ClockHours::UpTo23;
     UnitCheck unitCheck = UnitCheck::None;
     std::string_view outOfRangeText = kOutOfRange;
+    std::optional<double> leaveLimit{};  // IntegerField, DecimalField: held above this instead of limit (marked above limit)
 };
 
 /// What the window's controls say at the moment of a check.

@@ -31,6 +31,9 @@ public:
     explicit FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent = nullptr);
 
     const core::frame::FieldSpec& Spec() const { return spec_; }
+    /// Replaces the box's rules (a limit that follows another control); the
+    /// next change check uses them. The string views must outlive the box.
+    void SetSpec(const core::frame::FieldSpec& spec) { spec_ = spec; }
 
     /// DegreesField: the minutes box that is locked while the degrees equal the limit.
     void SetPairedMinutes(FieldWidget* minutes) { paired_ = minutes; }

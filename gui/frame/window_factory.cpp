@@ -14,6 +14,8 @@
 #include "gui/tools/noon/form19.h"
 #include "gui/tools/noon/form9.h"
 #include "gui/tools/noon/form5.h"
+#include "gui/tools/sailings/form12.h"
+#include "gui/tools/sailings/points_on_gcr.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -45,6 +47,8 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form19: return std::make_unique<gui::tools::noon::Form19>(program);
     case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
     case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
+    case WindowId::Form12: return std::make_unique<gui::tools::sailings::Form12>(program);
+    case WindowId::frmPointsOnGCR: return std::make_unique<gui::tools::sailings::frmPointsOnGCR>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
     case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
     case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);

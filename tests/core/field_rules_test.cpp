@@ -46,6 +46,7 @@ const FieldSpec kHoMin{.family = FieldFamily::SignedField, .limit = 59.9, .lower
 const FieldSpec kLoDeg5{.family = FieldFamily::DegreesField, .limit = 180, .keyFilter = false,
                         .hookOrder = HookOrder::ClearFirst};
 const FieldSpec kLDeg18{.family = FieldFamily::DegreesField, .limit = 90, .hookOrder = HookOrder::RecomputeOrClear};
+const FieldSpec kMLDeg{.family = FieldFamily::IntegerField, .limit = 55, .leaveLimit = 90};  // marked above 55, held above 90
 const FieldSpec kUTs19{.family = FieldFamily::IntegerField, .limit = 60, .hookOrder = HookOrder::RecomputeOrClear};
 const FieldSpec kPressure{.family = FieldFamily::DecimalField, .leaveCheck = false, .unitCheck = UnitCheck::Pressure};
 const FieldSpec kTemperature{.family = FieldFamily::SignedField, .decimalPoint = true, .signs = "-",
@@ -392,6 +393,8 @@ INSTANTIATE_TEST_SUITE_P(Variants, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"table-2 hour", &kTab2Hour, {}, "-99", true},
     LeaveCase{"pressure", &kPressure, Unit("mbar"), "5000", true},
     LeaveCase{"temperature", &kTemperature, Unit("C"), "99", true},
-    LeaveCase{"recompute-or-clear keeps the family's check", &kUTs19, {}, "61", false}));
+    LeaveCase{"recompute-or-clear keeps the family's check", &kUTs19, {}, "61", false},
+    LeaveCase{"marked but left below the leave limit", &kMLDeg, {}, "60", true},
+    LeaveCase{"held above the leave limit", &kMLDeg, {}, "91", false}));
 
 } // namespace
