@@ -185,12 +185,18 @@ core::frame::FieldOptions FieldWidget::Options() const
     return options;
 }
 
-bool FieldWidget::LeaveAllowed() const { return core::frame::LeaveAllowed(spec_, Options(), RuleText(text())); }
+bool FieldWidget::LeaveAllowed() const
+{
+    if (leaveRule_)
+        return leaveRule_(RuleText(text()));
+    return core::frame::LeaveAllowed(spec_, Options(), RuleText(text()));
+}
 
 void FieldWidget::RunChangeCheck()
 {
-    const auto outcome = core::frame::ChangeCheck(spec_, Options(), RuleText(text()),
-                                                  paired_ ? RuleText(paired_->text()) : std::string());
+    const auto outcome = changeRule_ ? changeRule_(RuleText(text()))
+                                     : core::frame::ChangeCheck(spec_, Options(), RuleText(text()),
+                                                                paired_ ? RuleText(paired_->text()) : std::string());
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.
     const QPointer<FieldWidget> self(this);

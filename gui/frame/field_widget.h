@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string_view>
 
 namespace gui::frame {
 
@@ -46,6 +47,16 @@ public:
     /// The window's clearing of its results, for HookOrder::ClearFirst and
     /// HookOrder::RecomputeOrClear.
     void SetClearHook(std::function<void()> clear) { clearHook_ = std::move(clear); }
+    /// A box whose rules are the window's own: `change` replaces the family's
+    /// change check and `leave` its leave check; an empty function keeps the
+    /// family's. Both are given the box's text.
+    using ChangeRule = std::function<core::frame::ChangeOutcome(std::string_view)>;
+    using LeaveRule = std::function<bool(std::string_view)>;
+    void SetRules(ChangeRule change, LeaveRule leave)
+    {
+        changeRule_ = std::move(change);
+        leaveRule_ = std::move(leave);
+    }
 
     /// The design's maximum length limits what is typed or pasted; text set by
     /// the program is never cut, so its change check sees all of it. Hides
@@ -82,6 +93,8 @@ private:
     std::function<QString()> unit_;
     std::function<void()> hook_;
     std::function<void()> clearHook_;
+    ChangeRule changeRule_;
+    LeaveRule leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
 };
