@@ -3,6 +3,9 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/piloting/form13.h"
+#include "gui/tools/piloting/form20.h"
+#include "gui/tools/piloting/form21.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -20,6 +23,9 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
     case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form13: return std::make_unique<gui::tools::piloting::Form13>(program);
+    case WindowId::Form20: return std::make_unique<gui::tools::piloting::Form20>(program);
+    case WindowId::Form21: return std::make_unique<gui::tools::piloting::Form21>(program);
     default: return std::make_unique<ToolWindow>(program, id);
     }
 }

@@ -60,13 +60,13 @@ double Atan2(double y, double x);
 
 /// The entry boxes of the distance problem, as typed.
 struct TwoBearingsEntries {
-    std::string txtCourse;  ///< the vessel's course; hidden and empty in relative mode
-    std::string txtBearing1, txtBearing2;
-    std::string txtLog1, txtLog2;    ///< log readings, nm
-    std::string txtTime1, txtTime2;  ///< clock times "hhmm"
-    std::string txtDist;             ///< run distance, nm
-    std::string txtSpeed;            ///< knots
-    std::string txtTimeh, txtTimem;  ///< run time, hours and minutes
+    std::string txtCourse{};  ///< the vessel's course; hidden and empty in relative mode
+    std::string txtBearing1{}, txtBearing2{};
+    std::string txtLog1{}, txtLog2{};    ///< log readings, nm
+    std::string txtTime1{}, txtTime2{};  ///< clock times "hhmm"
+    std::string txtDist{};               ///< run distance, nm
+    std::string txtSpeed{};              ///< knots
+    std::string txtTimeh{}, txtTimem{};  ///< run time, hours and minutes
 };
 
 /// The run between the two bearings.
@@ -125,10 +125,10 @@ void PrintTwoBearings(const TwoBearingsResult& result, core::frame::Canvas& canv
 
 /// The entry boxes and lists of the fix problem, as typed and chosen.
 struct CrossBearingsEntries {
-    std::string txtBg1, txtBg2;  ///< true bearings from the vessel to objects 1 and 2
-    bool chkReciprocal = false;  ///< the bearings typed are from the objects to the vessel
-    std::string txtL1Deg, txtL1Min, cboL1 = "N", txtLo1Deg, txtLo1Min, cboLo1 = "W";
-    std::string txtL2Deg, txtL2Min, cboL2 = "N", txtLo2Deg, txtLo2Min, cboLo2 = "W";
+    std::string txtBg1{}, txtBg2{};  ///< true bearings from the vessel to objects 1 and 2
+    bool chkReciprocal = false;      ///< the bearings typed are from the objects to the vessel
+    std::string txtL1Deg{}, txtL1Min{}, cboL1 = "N", txtLo1Deg{}, txtLo1Min{}, cboLo1 = "W";
+    std::string txtL2Deg{}, txtL2Min{}, cboL2 = "N", txtLo2Deg{}, txtLo2Min{}, cboLo2 = "W";
 };
 
 /// The objects' positions in decimal degrees, north and west positive.
