@@ -55,11 +55,14 @@ double Centred(double a)
     return m - kPi;
 }
 
+/// A value as a 16-bit whole number: ties go to the even neighbour, as the
+/// whole-number conversion does; values beyond the range are held at its ends.
+int WholeNumber(double x) { return static_cast<int>(std::nearbyint(std::clamp(x, -32768.0, 32767.0))); }
+
 /// The angle on the bow of one bearing, whole degrees.
 int AngleOnBow(double courseDeg, double bearingDeg)
 {
-    // Ties go to the even neighbour, as a whole-number conversion does.
-    int a = static_cast<int>(std::nearbyint(courseDeg - bearingDeg));
+    int a = WholeNumber(courseDeg - bearingDeg);
     if (a < 0)
         a += 360;
     if (a > 90)
@@ -112,7 +115,7 @@ RunDistanceOutcome EvaluateRunDistance(const TwoBearingsEntries& e)
         return out;
     }
     if (run.R == 0)
-        run.R = static_cast<int>(std::nearbyint(FieldValue(e.txtTimeh) * 60 + FieldValue(e.txtTimem)));
+        run.R = WholeNumber(FieldValue(e.txtTimeh) * 60 + FieldValue(e.txtTimem));
     const double log1 = FieldValue(e.txtLog1);
     const double log2 = FieldValue(e.txtLog2);
     if (log1 > log2) {
@@ -287,10 +290,9 @@ CrossBearingsResult FixByCrossBearings(const CrossBearingsEntries& e)
 CmgResult CourseMadeGood(const ThreeBearingsEntries& e, bool outOfOrderConfirmed)
 {
     CmgResult out;
-    const auto whole = [](const std::string& text) {
-        return static_cast<int>(std::nearbyint(std::clamp(FieldValue(text), -32768.0, 32767.0)));
-    };
-    int b1 = whole(e.txtB1), b2 = whole(e.txtB2), b3 = whole(e.txtB3);
+    int b1 = WholeNumber(FieldValue(e.txtB1));
+    int b2 = WholeNumber(FieldValue(e.txtB2));
+    int b3 = WholeNumber(FieldValue(e.txtB3));
     const float i1 = static_cast<float>(FieldValue(e.txtI1));
     const float i2 = static_cast<float>(FieldValue(e.txtI2));
     if (i1 == 0 || i2 == 0) {

@@ -135,12 +135,14 @@ void PrintCurrentAndLeeway(const CurrentLeewayResult& r, core::frame::Canvas& ca
     canvas.SetCurrentY(2900);
     if (r.track) {
         canvas.Print({Tab(32), Text("Intended Track (TR) without leeway " + FormatNumber(r.course, "000") + degree)});
-        canvas.Print({Tab(32), Text("Intended Track (TR) with leeway " + FormatNumber(r.courseLeeway, "000") + degree)});
+        canvas.Print(
+            {Tab(32), Text("Intended Track (TR) with leeway " + FormatNumber(r.courseLeeway, "000") + degree)});
         canvas.Print({Tab(32), Text("Speed of Advance (SOA)  " + FormatNumber(r.soa, "0.0") + " knots")});
         return;
     }
     canvas.Print({Tab(32), Text("Course to Steer (CTS) without leeway  " + FormatNumber(r.course, "000") + degree)});
-    canvas.Print({Tab(32), Text("Course to Steer (CTS) with leeway       " + FormatNumber(r.courseLeeway, "000") + degree)});
+    canvas.Print(
+        {Tab(32), Text("Course to Steer (CTS) with leeway       " + FormatNumber(r.courseLeeway, "000") + degree)});
     canvas.Print({Tab(32), Text("Speed of Advance (SOA)  " + FormatNumber(r.soa, "0.0") + " knots")});
     canvas.Print({Tab(24), Text("Speed required to achieve planned cruising speed  " +
                                 FormatNumber(r.speedRequired, "0.0") + " knots")});

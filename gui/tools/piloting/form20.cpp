@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <tuple>
+
 namespace gui::tools::piloting {
 
 namespace {
@@ -115,8 +117,8 @@ void Form20::MakeTypeFrame(QWidget* s)
         auto* option = new QRadioButton(frame);
         option->setObjectName(QString::fromLatin1(design.name));
         Put(option, {left, 300, 255, 255});
-        QLabel* caption =
-            MakeLabel(frame, (std::string("lbl") + design.name).c_str(), Caption(design.caption), {left + 285, 270, 2700, 1380});
+        QLabel* caption = MakeLabel(frame, (std::string("lbl") + design.name).c_str(), Caption(design.caption),
+                                    {left + 285, 270, 2700, 1380});
         caption->setWordWrap(true);
         caption->setAutoFillBackground(false);  // on the frame's background
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -173,8 +175,9 @@ void Form20::MakeTypeAEntries(QWidget* s)
 
 void Form20::MakeTypeBEntries(QWidget* s)
 {
-    labelsB_.push_back(MakeLabel(s, "lblVessel1", QStringLiteral("Vessel 1"), {kBoxLeft[0] - 120, kHeadingTop, 855, 195}));
-    labelsB_.push_back(MakeLabel(s, "lblVessel2", QStringLiteral("Vessel 2"), {kBoxLeft[1] - 120, kHeadingTop, 855, 195}));
+    for (const auto& [name, caption, column] : {std::tuple{"lblVessel1", "Vessel 1", 0}, {"lblVessel2", "Vessel 2", 1}})
+        labelsB_.push_back(
+            MakeLabel(s, name, QString::fromLatin1(caption), {kBoxLeft[column] - 120, kHeadingTop, 855, 195}));
     struct Row {
         const char* label;
         const char* caption;

@@ -471,7 +471,8 @@ void Form21::MakeCourseMadeGoodProblem(QWidget* s)
     };
     int n = 0;
     for (const Column& c : columns) {
-        MakeLabel(s, ("lblCmg" + std::to_string(++n)).c_str(), QString::fromLatin1(c.heading), {c.left, 4200, 975, 195});
+        MakeLabel(s, ("lblCmg" + std::to_string(++n)).c_str(), QString::fromLatin1(c.heading),
+                  {c.left, 4200, 975, 195});
         *c.field = MakeField(s, c.box, c.spec, c.degrees ? 3 : 5, {c.left, 4440, c.degrees ? 495 : 615, 285},
                              c.degrees ? "Range 0 to 359" : nullptr);
         if (c.degrees)
