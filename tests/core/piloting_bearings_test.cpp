@@ -1,6 +1,8 @@
 // The bearings tool: distance by two bearings, fix by cross bearings and
-// course made good by three bearings, against the worked examples of the
-// tool's description (each row names its case) and the refusals.
+// course made good by three bearings, against worked examples (each row
+// names its case, the extra ones worked by hand by the law of sines) and the
+// refusals. Scenarios worked independently by vectors are in
+// piloting_reference_test.cpp.
 
 #include "core/frame/canvas.h"
 #include "core/tools/piloting/bearings.h"

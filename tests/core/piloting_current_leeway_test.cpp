@@ -1,6 +1,5 @@
-// Course to steer and intended track with current and leeway: the worked
-// examples of the tool's description, its refusals and the edges of the
-// current triangle. Scenarios worked independently by vectors are in
+// Course to steer and intended track with current and leeway: worked
+// examples, the refusals and the edges of the current triangle. Scenarios worked independently by vectors are in
 // piloting_reference_test.cpp.
 
 #include "core/frame/canvas.h"

@@ -1,7 +1,6 @@
-// The maneuvering board: the worked examples of its description, compared as
-// the printed lines, the refusals and the cases without relative motion.
-// The radar-plotting scenarios worked independently are in
-// piloting_reference_test.cpp.
+// The maneuvering board: worked examples compared as the printed lines, the
+// refusals and the cases without relative motion. The radar-plotting
+// scenarios worked independently are in piloting_reference_test.cpp.
 
 #include "core/frame/canvas.h"
 #include "core/tools/piloting/moboard.h"

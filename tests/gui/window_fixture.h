@@ -15,10 +15,7 @@
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
-// Mouse clicks go through the window, as a real click does, so that a box
-// that refuses to be left can swallow them.
-#define QTEST_QPA_MOUSE_HANDLING
-#include <QTest>
+#include <QTest>  // mouse clicks go through the window (tests/CMakeLists.txt)
 #include <gtest/gtest.h>
 
 #include <string>
