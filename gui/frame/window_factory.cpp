@@ -3,6 +3,8 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/methods/form11.h"
+#include "gui/tools/methods/form8.h"
 #include "gui/tools/piloting/form13.h"
 #include "gui/tools/piloting/form20.h"
 #include "gui/tools/piloting/form21.h"
@@ -29,6 +31,8 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form13: return std::make_unique<gui::tools::piloting::Form13>(program);
     case WindowId::Form20: return std::make_unique<gui::tools::piloting::Form20>(program);
     case WindowId::Form21: return std::make_unique<gui::tools::piloting::Form21>(program);
+    case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
+    case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
     case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
     case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);
