@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using core::frame::BoxColour;
@@ -195,6 +198,61 @@ TEST_F(Form21Fixture, DistanceResultsArePrintedBelowTheLineUntilCleared)
     EXPECT_EQ(Box("txtTime1")->text(), QString());
 }
 
+TEST_F(Form21Fixture, EachSourceOfTheRunPrintsItsOwnLines)
+{
+    // Worked by hand: with d the run, D2 = d sin A1 / sin(A2 - A1),
+    // P = D2 sin A2, Q = D2 cos A2, minutes to abeam Q * 60 / speed.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> entries;  // typed in this order
+        std::vector<std::string> printed;
+    };
+    const Case cases[] = {
+        {"distance run",
+         {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtDist", "5"}},
+         {"Distance of object at second bearing 5.00 nm", "Distance of object when abeam 4.33 nm",
+          "Distance until object is abeam 2.50 nm"}},
+        {"logs, second bearing abeam",
+         {{"txtBearing1", "45"}, {"txtBearing2", "90"}, {"txtLog1", "100.5"}, {"txtLog2", "104.5"}},
+         {"Distance of object at second bearing 4.00 nm", "Distance of object when abeam 4.00 nm",
+          "Distance until object is abeam 0.00 nm"}},
+        // Speed 6 for 1 h 30 m: 9 nm; no Time1, so no run-time line.
+        {"speed and run time",
+         {{"txtBearing1", "30"}, {"txtBearing2", "60"}, {"txtSpeed", "6"}, {"txtTimeh", "1"}, {"txtTimem", "30"}},
+         {"Distance of object at second bearing 9.00 nm", "Distance of object when abeam 7.79 nm",
+          "Distance until object is abeam 4.50 nm", "Time from second bearing to object abeam 45 min."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Click("cmdClearD");
+        for (const auto& [box, text] : c.entries)
+            ASSERT_TRUE(Type(box, QString::fromLatin1(text))) << box;
+        Click("cmdCalculateD");
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+        EXPECT_EQ(Printed(), c.printed);
+    }
+}
+
+TEST_F(Form21Fixture, NoTimeOfAbeamWithoutASpeed)
+{
+    // The minutes to abeam of an earlier run are not carried into a run
+    // that has clock times but no speed.
+    ASSERT_TRUE(Type("txtBearing1", "30"));
+    ASSERT_TRUE(Type("txtBearing2", "60"));
+    ASSERT_TRUE(Type("txtTime1", "1000"));
+    ASSERT_TRUE(Type("txtTime2", "1030"));
+    ASSERT_TRUE(Type("txtSpeed", "10"));
+    Click("cmdCalculateD");
+    ASSERT_EQ(Printed().back(), "Time of object abeam 1045");
+
+    ASSERT_TRUE(Type("txtSpeed", ""));
+    Click("cmdCalculateD");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_EQ(Printed(), (std::vector<std::string>{"Distance of object at second bearing 0.00 nm",
+                                                   "Distance of object when abeam 0.00 nm",
+                                                   "Distance until object is abeam 0.00 nm", "Run Time 0h30m"}));
+}
+
 TEST_F(Form21Fixture, DistanceRefusals)
 {
     // True bearings abaft the beam: the vessel has passed the object.
@@ -225,6 +283,16 @@ TEST_F(Form21Fixture, DistanceRefusals)
     ASSERT_TRUE(Type("txtTime2", "1000"));
     Click("cmdCalculateD");
     EXPECT_EQ(catcher.Texts(), QStringList{"Error:  Time1 later than Time2"});
+
+    Click("cmdClearD");
+    catcher.Clear();
+    ASSERT_TRUE(Type("txtBearing1", "30"));
+    ASSERT_TRUE(Type("txtBearing2", "60"));
+    ASSERT_TRUE(Type("txtLog1", "12.0"));
+    ASSERT_TRUE(Type("txtLog2", "11.5"));
+    Click("cmdCalculateD");
+    EXPECT_EQ(catcher.Texts(), QStringList{"Error:  Log1 greater than Log2"});
+    EXPECT_TRUE(Printed().empty());
 }
 
 TEST_F(Form21Fixture, FixFromCrossBearings)
@@ -319,6 +387,16 @@ TEST_F(Form21Fixture, CourseMadeGood)
     ASSERT_TRUE(Type("txtI2", ""));
     Click("cmdCalculateC");
     EXPECT_EQ(catcher.Texts(), QStringList{"Intervals cannot be zero or blank."});
+    EXPECT_EQ(Result("txtResultCourse")->text(), QStringLiteral("298°"));
+
+    // Bearings a degree or two apart over very long intervals: no trial
+    // course fits, and the last course stays rather than a stale one.
+    catcher.Clear();
+    for (const auto& [box, text] : {std::pair{"txtB1", "10"}, {"txtB2", "11"}, {"txtB3", "13"}, {"txtI1", "99999"},
+                                    {"txtI2", "77777"}})
+        ASSERT_TRUE(Type(box, QString::fromLatin1(text)));
+    Click("cmdCalculateC");
+    EXPECT_EQ(catcher.Texts(), QStringList{"Check data.  No course fits these bearings and intervals."});
     EXPECT_EQ(Result("txtResultCourse")->text(), QStringLiteral("298°"));
 
     Click("cmdClearC");
