@@ -63,6 +63,7 @@ TEST_F(Form13Fixture, CourseToSteerThenTheTrackKeepsTheResultsUntilCalculated)
     EXPECT_EQ(Printed(), (std::vector<std::string>{"Intended Track (TR) without leeway 072°",
                                                    "Intended Track (TR) with leeway 077°",
                                                    "Speed of Advance (SOA)  6.3 knots"}));
+    Shot("Form13-track");
     Click("cmdClear");
     EXPECT_TRUE(Printed().empty());
     EXPECT_EQ(Box("txtDC")->text(), QString());

@@ -193,6 +193,7 @@ TEST_F(Form20Fixture, TypeBAndTheTrueWind)
     Click("cmdCalculate");
     EXPECT_EQ(Printed(), (std::vector<std::string>{"CPA = 1.29 nm in 29.0 minutes", "Bearing at CPA = 330.0°",
                                                    "DRM = 240.0°", "SRM = 10.0 knots"}));
+    Shot("Form20-typeB");
 
     Select("optWind");
     for (const auto& [box, text] :
@@ -200,6 +201,7 @@ TEST_F(Form20Fixture, TypeBAndTheTrueWind)
         ASSERT_TRUE(Type(box, QString::fromLatin1(text)));
     Click("cmdCalculate");
     EXPECT_EQ(Printed(), std::vector<std::string>{"True wind from 245.0° at 8.5 knots"});
+    Shot("Form20-wind");
     const auto text = Canvas()->Record().Texts().front();
     EXPECT_DOUBLE_EQ(text.yTwips, 4400);
     EXPECT_DOUBLE_EQ(text.xTwips, 50 * Canvas()->Record().Cell().columnWidthTwips);
