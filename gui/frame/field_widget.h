@@ -57,6 +57,12 @@ public:
         changeRule_ = std::move(change);
         leaveRule_ = std::move(leave);
     }
+    /// A leave check of the window's own in place of the family's: true
+    /// allows the focus to move on.
+    void SetLeaveRule(std::function<bool()> rule)
+    {
+        leaveRule_ = rule ? LeaveRule([rule = std::move(rule)](std::string_view) { return rule(); }) : LeaveRule();
+    }
 
     /// The design's maximum length limits what is typed or pasted; text set by
     /// the program is never cut, so its change check sees all of it. Hides
