@@ -196,7 +196,7 @@ core::frame::FieldSpec FieldWidget::CheckedSpec() const
 bool FieldWidget::LeaveAllowed() const
 {
     if (leaveRule_)
-        return leaveRule_();
+        return leaveRule_(RuleText(text()));
     if (leaveVeto_ && leaveVeto_())
         return false;
     return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));
@@ -204,8 +204,9 @@ bool FieldWidget::LeaveAllowed() const
 
 void FieldWidget::RunChangeCheck()
 {
-    const auto outcome = core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
-                                                  paired_ ? RuleText(paired_->text()) : std::string());
+    const auto outcome = changeRule_ ? changeRule_(RuleText(text()))
+                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
+                                                                paired_ ? RuleText(paired_->text()) : std::string());
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.
     const QPointer<FieldWidget> self(this);

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string_view>
 
 namespace gui::frame {
 
@@ -56,9 +57,22 @@ public:
     /// A further rule of the window that keeps the focus in the box while it
     /// returns true (a watch time not later than the row above).
     void SetLeaveVeto(std::function<bool()> held) { leaveVeto_ = std::move(held); }
+    /// A box whose rules are the window's own: `change` replaces the family's
+    /// change check and `leave` its leave check; an empty function keeps the
+    /// family's. Both are given the box's text.
+    using ChangeRule = std::function<core::frame::ChangeOutcome(std::string_view)>;
+    using LeaveRule = std::function<bool(std::string_view)>;
+    void SetRules(ChangeRule change, LeaveRule leave)
+    {
+        changeRule_ = std::move(change);
+        leaveRule_ = std::move(leave);
+    }
     /// A leave check of the window's own in place of the family's: true
     /// allows the focus to move on.
-    void SetLeaveRule(std::function<bool()> rule) { leaveRule_ = std::move(rule); }
+    void SetLeaveRule(std::function<bool()> rule)
+    {
+        leaveRule_ = rule ? LeaveRule([rule = std::move(rule)](std::string_view) { return rule(); }) : LeaveRule();
+    }
 
     /// The design's maximum length limits what is typed or pasted; text set by
     /// the program is never cut, so its change check sees all of it. Hides
@@ -99,7 +113,8 @@ private:
     std::function<void()> clearHook_;
     std::function<double()> limit_;
     std::function<bool()> leaveVeto_;
-    std::function<bool()> leaveRule_;
+    ChangeRule changeRule_;
+    LeaveRule leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
 };

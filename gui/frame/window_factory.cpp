@@ -14,6 +14,9 @@
 #include "gui/tools/noon/form19.h"
 #include "gui/tools/noon/form9.h"
 #include "gui/tools/noon/form5.h"
+#include "gui/tools/piloting/form13.h"
+#include "gui/tools/piloting/form20.h"
+#include "gui/tools/piloting/form21.h"
 #include "gui/tools/sailings/form12.h"
 #include "gui/tools/sailings/points_on_gcr.h"
 #include "gui/tools/sight_reduction/form1.h"
@@ -45,6 +48,9 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form9: return std::make_unique<gui::tools::noon::Form9>(program);
     case WindowId::Form10: return std::make_unique<gui::tools::noon::Form10>(program);
     case WindowId::Form19: return std::make_unique<gui::tools::noon::Form19>(program);
+    case WindowId::Form13: return std::make_unique<gui::tools::piloting::Form13>(program);
+    case WindowId::Form20: return std::make_unique<gui::tools::piloting::Form20>(program);
+    case WindowId::Form21: return std::make_unique<gui::tools::piloting::Form21>(program);
     case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
     case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
     case WindowId::Form12: return std::make_unique<gui::tools::sailings::Form12>(program);
