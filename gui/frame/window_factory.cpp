@@ -3,6 +3,7 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/planner/form2.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -13,6 +14,7 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
 {
     switch (id) {
     case WindowId::Form1: return std::make_unique<gui::tools::sight_reduction::Form1>(program);
+    case WindowId::Form2: return std::make_unique<gui::tools::planner::Form2>(program);
     case WindowId::Form3: return std::make_unique<Form3>(program);
     case WindowId::Form7: return std::make_unique<Form7>(program);
     case WindowId::frmAbout: return std::make_unique<frmAbout>(program);
