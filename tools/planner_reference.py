@@ -36,6 +36,9 @@ import ephem
 # manual (0/1), chkDST (0/1).
 SUN_CASES = [
     ("home port in May with daylight saving", 2024, 5, 17, "41", "05.3", "N", "71", "30.0", "W", "+5", "00", 0, 1),
+    ("home port in May with a Sun-Moon fix", 2024, 5, 13, "41", "05.3", "N", "71", "30.0", "W", "+5", "00", 0, 1),
+    ("78 N in the midnight sun", 2024, 6, 14, "78", "00.0", "N", "15", "00.0", "E", "-1", "00", 0, 0),
+    ("60 N with civil twilight ending at midnight", 2024, 6, 21, "60", "00.0", "N", "11", "18.0", "W", "+0", "00", 1, 0),
     ("60 N at midsummer", 2024, 6, 21, "60", "00.0", "N", "5", "00.0", "E", "-0", "00", 0, 0),
     ("64 50 N at midsummer", 2024, 6, 21, "64", "50.0", "N", "147", "43.0", "W", "+10", "00", 0, 0),
     ("33 52 S east zone in January with daylight saving", 2025, 1, 5, "33", "52.0", "S", "151", "13.0", "E", "-10", "00", 0, 1),
