@@ -49,17 +49,23 @@ std::vector<PrintItem> PointAligned(double value, std::string_view pattern, int 
     return {Tab(pointColumn - WholeDigits(text)), text};
 }
 
-/// One printed line assembled from pieces.
+/// One printed line assembled from pieces. Texts that follow each other are
+/// joined into one item, so that the window's proportional face sets each
+/// run between two tab columns as one piece.
 class Line {
 public:
     Line& operator<<(std::vector<PrintItem> items)
     {
-        items_.insert(items_.end(), items.begin(), items.end());
+        for (PrintItem& item : items)
+            *this << std::move(item);
         return *this;
     }
     Line& operator<<(PrintItem item)
     {
-        items_.push_back(std::move(item));
+        if (item.kind == PrintItem::Kind::Text && !items_.empty() && items_.back().kind == PrintItem::Kind::Text)
+            items_.back().text += item.text;
+        else
+            items_.push_back(std::move(item));
         return *this;
     }
     void PrintOn(Canvas& canvas) const { canvas.Print(std::span<const PrintItem>(items_)); }

@@ -13,7 +13,6 @@ namespace core::tools::planner {
 
 using core::frame::Canvas;
 using core::frame::Int;
-using core::frame::LineEnd;
 
 namespace {
 
@@ -78,13 +77,14 @@ void TestMoonHour(int hour, Form2Variables& v, Scan& s, Canvas& canvas)
         return;
     q = std::sqrt(q);
 
-    EventPosition(canvas, v.MoonEventCount);
+    // The event's line is printed as one piece once it is complete.
+    std::string line;
     if (s.v0 < 0 && s.v2 > 0) {
-        canvas.Print({kMoonrise}, LineEnd::Continue);
+        line = kMoonrise;
         v.MoonriseFound = 1;
     }
     if (s.v0 > 0 && s.v2 < 0) {
-        canvas.Print({kMoonset}, LineEnd::Continue);
+        line = kMoonset;
         v.MoonsetFound = 1;
     }
 
@@ -101,7 +101,7 @@ void TestMoonHour(int hour, Form2Variables& v, Scan& s, Canvas& canvas)
     const double t = hour + e + 1.0 / 120;  // 1/120 h rounds to the nearest minute
     const double hh = Int(t);
     const double mm = Int(60 * (t - hh));
-    canvas.Print({FixedDigits(100 * hh + mm, 4)}, LineEnd::Continue);
+    line += FixedDigits(100 * hh + mm, 4);
 
     const double h = h0 + e * (h2 - h0);
     const double sn = -std::cos(d1) * std::sin(h);
@@ -114,7 +114,9 @@ void TestMoonHour(int hour, Form2Variables& v, Scan& s, Canvas& canvas)
     if (az > 360)
         az = az - 360;
     az = Int(az + 0.5);
-    canvas.Print({", Zn ", FixedDigits(az, 3), core::frame::kDegreeSign});
+    line += ", Zn " + FixedDigits(az, 3) + std::string(core::frame::kDegreeSign);
+    EventPosition(canvas, v.MoonEventCount);
+    canvas.Print({line});
     v.MoonEventCount = static_cast<std::int16_t>(v.MoonEventCount + 1);
 }
 
@@ -281,8 +283,8 @@ bool MoonRiseSet(const Form2Controls& controls, Form2Variables& v, Canvas& canva
     const double percent = Int(100 * f1 + 0.5);
     canvas.SetCurrentX(kIlluminationLeftTwips);
     canvas.SetCurrentY(kMoonRowTwips);
-    canvas.Print({"Moon ", std::to_string(static_cast<int>(percent)), "% illuminated, "}, LineEnd::Continue);
-    canvas.Print({f2 >= f1 ? "waxing" : "waning"});
+    canvas.Print({"Moon " + std::to_string(static_cast<int>(percent)) + "% illuminated, " +
+                  (f2 >= f1 ? "waxing" : "waning")});
 
     v.RiseSetMode = false;
     return true;

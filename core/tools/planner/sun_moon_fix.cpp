@@ -115,19 +115,19 @@ void SunMoonFix(const Form2Controls& controls, Form2Variables& v)
 void DisplaySunMoon(const Form2Variables& v, Canvas& canvas)
 {
     canvas.SetCurrentY(kBoxTopTwips);
-    const auto line = [&canvas](std::initializer_list<core::frame::PrintItem> items) {
+    const auto line = [&canvas](const std::string& text) {
         canvas.SetCurrentX(kBoxLeftTwips);
-        canvas.Print(items);
+        canvas.Print({text});
     };
     if (v.FixFound != 0) {
-        line({"     Acceptable Sun-Moon fix from "});
-        line({"                   ", v.FixStartText, " to ", v.FixEndText, "."});
-        line({"   Moon from ", FormatNumber(v.FixStartIllum, "#0"), "% to ", FormatNumber(v.FixEndIllum, "#0"),
-              "% illuminated."});
+        line("     Acceptable Sun-Moon fix from ");
+        line("                   " + v.FixStartText + " to " + v.FixEndText + ".");
+        line("   Moon from " + FormatNumber(v.FixStartIllum, "#0") + "% to " + FormatNumber(v.FixEndIllum, "#0") +
+             "% illuminated.");
     } else {
-        line({" No acceptable Sun-Moon fix this date,"});
-        line({" location, azimuth range, and"});
-        line({" minimum altitude."});
+        line(" No acceptable Sun-Moon fix this date,");
+        line(" location, azimuth range, and");
+        line(" minimum altitude.");
     }
 }
 

@@ -200,10 +200,14 @@ void DisplayTwilights(const Form2Controls& c, const Form2Variables& v, Canvas& c
     canvas.SetFontName("Arial");
     canvas.SetCurrentY(kTableTopTwips);
     canvas.SetFontBold(true);
-    canvas.Print({Tab(19), "Sun Rising and Setting Phenomena and Moon Data for ", c.cboDay, " ", MonthText(c.cboMonth),
-                  " ", c.txtYear, " at L ", FormatNumber(Num(c.txtLDeg), "0"), deg,
-                  FormatNumber(Num(v.LatMinText), "00.0"), "'", c.cboL, ", Lo ", FormatNumber(Num(c.txtLoDeg), "0"),
-                  deg, FormatNumber(Num(v.LoMinText), "00.0"), "'", c.cboLo});
+    // Each run of text between tab columns is one item, so that the window's
+    // proportional face sets it as one piece.
+    const std::string heading = "Sun Rising and Setting Phenomena and Moon Data for " + c.cboDay + " " +
+                                std::string(MonthText(c.cboMonth)) + " " + c.txtYear + " at L " +
+                                FormatNumber(Num(c.txtLDeg), "0") + deg + FormatNumber(Num(v.LatMinText), "00.0") +
+                                "'" + c.cboL + ", Lo " + FormatNumber(Num(c.txtLoDeg), "0") + deg +
+                                FormatNumber(Num(v.LoMinText), "00.0") + "'" + c.cboLo;
+    canvas.Print({Tab(19), heading});
     canvas.Print({"Morning Phenomena", Tab(41), "Approx. ZT", Tab(81), "Evening Phenomena", Tab(122), "Approx. ZT"});
     canvas.SetFontBold(false);
     canvas.Print({"Start of AM Astronomical Twilight", Tab(44), t[1], Tab(81), "Sunset", Tab(125),

@@ -123,7 +123,7 @@ void Form2::MakeDateArea(QWidget* s)
         cboDay_->addItem(QString::number(day));
     cboDay_->setCurrentIndex(-1);
     Put(cboDay_, {960, 50, 615, 315});
-    MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {1650, 50, 255, 255});
+    MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {1650, 50, 270, 255});
     cboMonth_ = new QComboBox(s);
     cboMonth_->setObjectName(QStringLiteral("cboMonth"));
     for (int m = 0; m < 12; ++m)
@@ -213,7 +213,7 @@ void Form2::MakeDesignLines(QWidget* s)
 void Form2::MakePlanningArea(QWidget* s)
 {
     lblEnterTime_ = MakeLabel(s, "lblEnterTime", QStringLiteral("Enter desired ZT for body visibility (hhmm)"),
-                              {120, 2685, 3090, 255});
+                              {120, 2685, 3120, 255});
     txtTime_ = MakeField(s, "txtTime", kPlanningTime, 4, {3240, 2640, 495, 285}, "Range 0000 to 2359");
     txtTime_->SetHook([this] { txtTime_Change(); });
 
@@ -231,8 +231,10 @@ void Form2::MakePlanningArea(QWidget* s)
     SetTextColour(txtWarning_, QPalette::WindowText, QColor(0, 0, 0));
     Put(txtWarning_, {0, 0, 900, 380});
 
+    // One pixel left of its design place, so that the caption ends before
+    // the box in the faces drawn here.
     lblMinimumAltitude_ = MakeLabel(s, "lblMinimumAltitude", QStringLiteral("Enter minimum altitude for Sun-Moon Fix"),
-                                    {6840, 2680, 2970, 255});
+                                    {6825, 2680, 3015, 255});
     txtMinimumAltitude_ = MakeField(s, "txtMinimumAltitude", kMinimumAltitude, 2, {9840, 2640, 375, 285},
                                     "Range 0 to 90");
     txtMinimumAltitude_->setText(QStringLiteral("15"));
@@ -246,7 +248,7 @@ void Form2::MakeDisplayFrame(QWidget* s)
     FrameDisplay_->setObjectName(QStringLiteral("FrameDisplay"));
     Put(FrameDisplay_, {0, 2895, 10455, 550});
     QWidget* f = FrameDisplay_;
-    MakeLabel(f, "lblAz1", QStringLiteral("List/view visible bodies with azimuths from"), {120, 240, 3090, 255},
+    MakeLabel(f, "lblAz1", QStringLiteral("List/view visible bodies with azimuths from"), {120, 240, 3120, 255},
               "\"Clockwise\"");
     txtLowAz_ = MakeField(f, "txtLowAz", kAzimuth, 3, {3240, 200, 375, 285}, "Range 0 to 360");
     MakeLabel(f, "lblLowAzDeg", QStringLiteral("\u00B0"), {3615, 200, 105, 255});
