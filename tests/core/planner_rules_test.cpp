@@ -532,3 +532,48 @@ TEST(PlannerData, ZoneLineAndLongitudeSign)
 }
 
 } // namespace
+
+namespace {
+
+// ---- Entries at the edges of their boxes -------------------------------------------
+
+TEST(PlannerEdges, EveryButtonPrintsNumbersAtTheEdgesOfTheEntries)
+{
+    struct Case {
+        const char* name;
+        pl::Form2Controls entries;
+    };
+    const Case cases[] = {
+        {"empty position", Entries(2024, 3, 20, "", "", "N", "", "", "W", "+0", "0000")},
+        {"first day, zone -13 45 with daylight saving (UT in 1900)",
+         Entries(1901, 1, 1, "90", "", "S", "180", "", "E", "-13", "0000", "45", true, true)},
+        {"last day, zone +12 (UT in 2100)", Entries(2099, 12, 31, "89", "59.9", "N", "179", "59.9", "W", "+12", "2359")},
+        {"pole in the polar night", Entries(2024, 12, 21, "90", "00.0", "N", "0", "00.0", "W", "+0", "1200")},
+        {"window 360 to 0", [] {
+             pl::Form2Controls c = Entries(2024, 9, 22, "0", "00.0", "N", "0", "00.0", "W", "+0", "1200");
+             c.txtLowAz = "360";
+             c.txtHighAz = "0";
+             c.txtMinimumAltitude = "";
+             return c;
+         }()},
+    };
+    using Path = pl::PathOutcome (*)(const pl::Form2Controls&, pl::Form2Variables&, core::frame::Canvas&);
+    for (const Case& c : cases) {
+        for (const Path path : {Path(&pl::TwilightPath), Path(&pl::DataPath), Path(&pl::ChartPath),
+                                Path(&pl::ListPath)}) {
+            pl::Form2Variables v;
+            auto canvas = NewCanvas();
+            ASSERT_TRUE(path(c.entries, v, canvas).computed) << c.name;
+            for (const auto& line : canvas.TextLines()) {
+                EXPECT_EQ(line.text.find("nan"), std::string::npos) << c.name << ": " << line.text;
+                EXPECT_EQ(line.text.find("inf"), std::string::npos) << c.name << ": " << line.text;
+            }
+            for (std::size_t k = 1; k <= 8; ++k) {
+                const std::string& t = v.PhenomenonTimes[k];
+                EXPECT_TRUE(t == "----" || (t.size() == 4 && t <= "2400")) << c.name << ": " << t;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // chosen list entries and options, and its buttons; and the favourite
 // place handed over from "Favorite Places".
 
+#include "core/frame/twips.h"
 #include "dialog_catcher.h"
 #include "gui/frame/canvas_widget.h"
 #include "gui/frame/control_access.h"
@@ -145,6 +146,46 @@ TEST_F(Form2Fixture, OpensWithItsDesignValues)
     for (const char* name : {"cmdTwilights", "cmdPrint", "chkDST", "Line1", "Line5"})
         EXPECT_FALSE(Control<QWidget>(name)->isHidden()) << name;
     EXPECT_TRUE(Canvas()->Record().Ops().empty());
+}
+
+TEST_F(Form2Fixture, ControlsStandAtTheirPlacesWithTheirTips)
+{
+    struct Placed {
+        const char* name;
+        int leftTwips, topTwips, widthTwips;
+        const char* tip;
+    };
+    const Placed placed[] = {
+        {"cboDay", 960, 50, 615, ""},
+        {"txtYear", 3000, 50, 495, "Range 1901 to 2099"},
+        {"txtLDeg", 960, 410, 375, "Range 0 to 90"},
+        {"txtLoDeg", 840, 770, 495, "Range 0 to 180"},
+        {"txtLoMin", 1440, 770, 495, "Range 0 to 59.9"},
+        {"optZDAuto", 4680, 410, 705, "ZD based on longitude alone"},
+        {"optZDManual", 5400, 410, 975, "ZD can be set for civil standard time zone"},
+        {"txtZDh", 4680, 720, 375, "Range -13 to +12.  Lo E is -."},
+        {"chkDST", 6120, 720, 255, "Check if Dayslight Saving is in effect"},
+        {"cmdTwilights", 7560, 302, 2175, ""},
+        {"txtTime", 3240, 2640, 495, "Range 0000 to 2359"},
+        {"txtMinimumAltitude", 9840, 2640, 375, "Range 0 to 90"},
+        {"FrameDisplay", 0, 2895, 10455, ""},
+        {"txtLowAz", 3240, 2895 + 200, 375, "Range 0 to 360"},
+        {"CmdVisible", 4560, 2895 + 150, 2535, ""},
+        {"CmdView", 7200, 2895 + 150, 1575, ""},
+        {"cmdData", 9000, 2895 + 150, 1335, ""},
+        {"Shape1", 7245, 7680, 3000, ""},
+    };
+    for (const Placed& p : placed) {
+        QWidget* w = Control<QWidget>(p.name);
+        EXPECT_EQ(w->mapTo(form, QPoint(0, 0)),
+                  QPoint(core::frame::TwipsToPixels(p.leftTwips), core::frame::TwipsToPixels(p.topTwips)))
+            << p.name;
+        EXPECT_EQ(w->width(), core::frame::TwipsToPixels(p.widthTwips)) << p.name;
+        EXPECT_EQ(w->toolTip().toStdString(), p.tip) << p.name;
+    }
+    EXPECT_EQ(Control<QLabel>("WEZDAutoManual")->toolTip(), QStringLiteral("Zone Description "));
+    EXPECT_EQ(Control<QLabel>("lblAz1")->toolTip(), QStringLiteral("\"Clockwise\""));
+    EXPECT_EQ(Control<QPushButton>("cmdTwilights")->text(), QStringLiteral("Get &Twilight Times/\nMoon Data"));
 }
 
 TEST_F(Form2Fixture, ZoneFollowsTheLongitudeInAutoAndTakesMinutesInManual)
