@@ -23,7 +23,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <gtest/gtest.h>
 
