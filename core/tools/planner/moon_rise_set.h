@@ -5,7 +5,7 @@
 // rise or set that day, and how much of the Moon is lit and whether it is
 // waxing or waning.
 //
-// The search uses a short lunar series of its own (a few arcminutes) at three
+// The search uses a short lunar series of its own at three
 // instants of the zone day, interpolated hour by hour, and a parabola through
 // three samples of the Moon's altitude function in each hour where it changes
 // sign; the almanac's full lunar theory serves the illumination only.
