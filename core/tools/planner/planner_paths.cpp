@@ -124,7 +124,6 @@ PathOutcome ListPath(const Form2Controls& controls, Form2Variables& v, Canvas& c
     PathOutcome out;
     if (!DisplayStart(controls, v, canvas, out, true))
         return out;
-    out.busy = true;
     canvas.Clear();
     out.hideChartCheckBoxes = true;
     MagnitudesForPlanningInstant(controls, v);

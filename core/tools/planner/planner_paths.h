@@ -41,7 +41,6 @@ struct PathOutcome {
     bool twilightStage = false;
     bool clearPlanningTime = false;   ///< txtTime emptied (a second press of the twilight button)
     bool showFixBox = false;          ///< Shape1 shown around the Sun-Moon fix's lines
-    bool busy = false;                ///< long enough to show the hourglass (the list path)
     WarningBox timeClass;             ///< the Day/Twilight/Night box at the end of a display
     bool computed = false;            ///< the path ran through
 };
