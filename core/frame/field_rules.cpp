@@ -111,6 +111,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
         out.colour = BoxColour::Normal;
         return out;
     case FieldCheck::HookOnly:
+    case FieldCheck::OwnRule:
         out.runHook = true;
         return out;
     case FieldCheck::Range:
@@ -177,7 +178,8 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
 
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
-    if (spec.check != FieldCheck::Range || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
+    const bool checked = spec.check == FieldCheck::Range || spec.check == FieldCheck::OwnRule;
+    if (!checked || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
         return true;
     const double value = FieldValue(text);
     switch (spec.family) {
