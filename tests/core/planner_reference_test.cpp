@@ -26,6 +26,7 @@ using planner_test::Row;
 constexpr double kSunMinutes = 1.0;     // the table prints whole minutes
 constexpr double kSunAzimuthDeg = 1.0;  // and whole degrees
 constexpr double kMoonMinutes = 3.0;    // the Moon's own low-precision search
+constexpr double kMoonAzimuthDeg = 1.0;  // printed in whole degrees
 constexpr double kIlluminationPercent = 1.0;
 
 /// Minutes of the day of a printed "hhmm".
@@ -128,6 +129,8 @@ TEST(PlannerReference, MoonriseMoonsetAndIlluminationAgreeWithEphem)
                 EXPECT_EQ(got[i].kind, want[i].kind) << r[0] << ", event " << i;
                 EXPECT_LE(std::fabs(got[i].minutes - want[i].minutes), kMoonMinutes)
                     << r[0] << ", event " << i << ": expected " << want[i].minutes << " min, got " << got[i].minutes;
+                EXPECT_LE(std::fabs(got[i].azimuth - want[i].azimuth), kMoonAzimuthDeg)
+                    << r[0] << ", event " << i << ": expected Zn " << want[i].azimuth << ", got " << got[i].azimuth;
             }
             const bool rises = expected.find('R') != std::string::npos;
             const bool sets = expected.find('S') != std::string::npos;
