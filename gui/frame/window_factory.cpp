@@ -19,6 +19,7 @@
 #include "gui/tools/piloting/form21.h"
 #include "gui/tools/sailings/form12.h"
 #include "gui/tools/sailings/points_on_gcr.h"
+#include "gui/tools/planner/form2.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -32,6 +33,7 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
 {
     switch (id) {
     case WindowId::Form1: return std::make_unique<gui::tools::sight_reduction::Form1>(program);
+    case WindowId::Form2: return std::make_unique<gui::tools::planner::Form2>(program);
     case WindowId::Form3: return std::make_unique<Form3>(program);
     case WindowId::Form7: return std::make_unique<Form7>(program);
     case WindowId::frmAbout: return std::make_unique<frmAbout>(program);
