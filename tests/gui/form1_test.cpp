@@ -1111,16 +1111,30 @@ TEST_F(Form1AfterDiagram, TheDiagramsOptionsDrawThisWindowsSight)
 
 // ---- Saved sights and the fix ------------------------------------------------------
 
-/// A star sight from 40°00.0'N 70°00.0'W, 10 ft, on the evening of 14 March
-/// 2024, reduced twice: first with hs 30°, then with hs set so that Ho lies
-/// offsetArcmin above the printed Hc. The law-of-cosines block of the second.
-std::optional<LocBlock> ReduceStarSight(Form1Fixture& f, const char* star, const char* time, double offsetArcmin)
+/// The DR position a sight is typed with.
+struct TypedPosition {
+    const char* latDeg = "40";
+    const char* latMin = "00.0";
+    const char* latName = "N";
+    const char* loDeg = "70";
+    const char* loMin = "00.0";
+    const char* loName = "W";
+};
+
+/// A star sight from the DR (40°00.0'N 70°00.0'W unless given), 10 ft, on the
+/// evening of 14 March 2024, reduced twice: first with hs 30°, then with hs
+/// set so that Ho lies offsetArcmin above the printed Hc. The law-of-cosines
+/// block of the second.
+std::optional<LocBlock> ReduceStarSight(Form1Fixture& f, const char* star, const char* time, double offsetArcmin,
+                                        const TypedPosition& dr = {})
 {
     f.Choose("cboDay", "14");
     f.Choose("cboMonth", "Mar");
     f.Choose("cboBody", star);
-    for (const auto& [box, text] : {std::pair{"txtTime", time}, {"txtLDeg", "40"}, {"txtLMin", "00.0"},
-                                    {"txtLoDeg", "70"}, {"txtLoMin", "00.0"}, {"txtHE", "10"},
+    f.Choose("cboL", QString::fromLatin1(dr.latName));
+    f.Choose("cboLo", QString::fromLatin1(dr.loName));
+    for (const auto& [box, text] : {std::pair{"txtTime", time}, {"txtLDeg", dr.latDeg}, {"txtLMin", dr.latMin},
+                                    {"txtLoDeg", dr.loDeg}, {"txtLoMin", dr.loMin}, {"txtHE", "10"},
                                     {"txtHsDeg", "30"}, {"txtHsMin", "00.0"}})
         EXPECT_TRUE(f.Type(box, QString::fromLatin1(text))) << box;
     f.ClickReduce();
@@ -1142,6 +1156,23 @@ double PrintedFixAngle(const std::string& line, const std::string& prefix)
     const auto arcmin = PrintedArcmin(QString::fromStdString(line.substr(std::min(prefix.size(), line.size()))));
     EXPECT_TRUE(arcmin) << line;
     return arcmin.value_or(0) / 60;
+}
+
+/// The crossing of two lines of position as Form1 printed them (a to 0.1 nm,
+/// positive away; Zn in whole degrees) from a common DR, worked here: with n,
+/// e the fix's miles north and east of the DR, each line is
+/// n cos Zn + e sin Zn = -a (no run between the sights). Degrees, north and
+/// west positive.
+std::pair<double, double> CrossingOfTwoLines(const LocBlock& first, const LocBlock& second, double drLat,
+                                             double drLo)
+{
+    constexpr double kRad = 3.14159265358979323846 / 180;
+    const double z1 = first.zn * kRad, z2 = second.zn * kRad;
+    const double det = std::cos(z1) * std::sin(z2) - std::sin(z1) * std::cos(z2);
+    EXPECT_GT(std::fabs(det), 0.2) << "the two lines cut too finely for a check";
+    const double n = (-first.aNm * std::sin(z2) + second.aNm * std::sin(z1)) / det;
+    const double e = (-second.aNm * std::cos(z1) + first.aNm * std::cos(z2)) / det;
+    return {drLat + n / 60, drLo - e / 60 / std::cos(drLat * kRad)};
 }
 
 struct Form1Fix : Form1Fixture {
@@ -1187,19 +1218,43 @@ TEST_F(Form1Fix, TwoStarSightsSavedAndTickedGiveTheirFix)
     ASSERT_EQ(lines.size(), 6u) << Joined(lines);
     EXPECT_EQ(lines[2], "Fix at ZT = 19-10-00");
 
-    // The crossing of the two lines of position as Form1 printed them (a to
-    // 0.1 nm, positive away; Zn in whole degrees), worked here: with n, e the
-    // fix's miles north and east of the common DR, each line is
-    // n cos Zn + e sin Zn = -a; the sights are 10 minutes apart, no run.
-    constexpr double kRad = 3.14159265358979323846 / 180;
-    const double z1 = sirius->zn * kRad, z2 = capella->zn * kRad;
-    const double det = std::cos(z1) * std::sin(z2) - std::sin(z1) * std::cos(z2);
-    ASSERT_GT(std::fabs(det), 0.2) << "the two lines cut too finely for a check";
-    const double n = (-sirius->aNm * std::sin(z2) + capella->aNm * std::sin(z1)) / det;
-    const double e = (-capella->aNm * std::cos(z1) + sirius->aNm * std::cos(z2)) / det;
+    const auto [fixLat, fixLo] = CrossingOfTwoLines(*sirius, *capella, 40, 70);
     constexpr double kPrintedTenth = 0.051 / 60;
-    EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), 40 + n / 60, kPrintedTenth) << lines[3];
-    EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), 70 - e / 60 / std::cos(40 * kRad), kPrintedTenth) << lines[4];
+    EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), fixLat, kPrintedTenth) << lines[3];
+    EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), fixLo, kPrintedTenth) << lines[4];
+    Fix().close();
+}
+
+// Typing the longitude again after a reduction runs the automatic zone
+// description, which rewrites the window's longitude without its sign; the
+// save must still store the east longitude the sight was reduced with.
+TEST_F(Form1Fix, ASaveStoresTheSightAsReducedNotAsTypedAfterwards)
+{
+    const TypedPosition tokyo{"35", "40.0", "N", "139", "50.0", "E"};
+    const std::optional<LocBlock> sirius = ReduceStarSight(*this, "Sirius", "190000", 3.0, tokyo);
+    ASSERT_TRUE(sirius);
+    Save();
+    const std::optional<LocBlock> capella = ReduceStarSight(*this, "Capella", "191000", -2.0, tokyo);
+    ASSERT_TRUE(capella);
+    ASSERT_TRUE(Type("txtLoMin", "50.0"));
+    Save();
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+
+    EstablishFix();
+    std::vector<std::string> lines = FixLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("139\u00B050.0'E"), std::string::npos) << line;
+    Check(1)->click();
+    Check(2)->click();
+    Fix().findChild<QPushButton*>(QStringLiteral("cmdFix"))->click();
+    lines = FixLines();
+    ASSERT_EQ(lines.size(), 6u) << Joined(lines);
+    const auto [fixLat, fixLo] = CrossingOfTwoLines(*sirius, *capella, 35 + 40.0 / 60, -(139 + 50.0 / 60));
+    constexpr double kPrintedTenth = 0.051 / 60;
+    EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), fixLat, kPrintedTenth) << lines[3];
+    EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), fixLo, kPrintedTenth) << lines[4];
+    EXPECT_EQ(lines[4].back(), 'E') << lines[4];
     Fix().close();
 }
 

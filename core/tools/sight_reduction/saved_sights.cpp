@@ -26,20 +26,9 @@ std::string TowardAway(double interceptNm)
     return " ";
 }
 
-SaveOutcome SaveForFix(SavedSights& store, const Form1Controls& controls, const Form1Variables& vars)
+SavedSight SightOfReduction(const Form1Controls& controls, const Form1Variables& vars)
 {
-    SaveOutcome out;
-    // Slot 19 is the last one; a 20th sight would write past the store.
-    if (store.II >= kMaxSavedSights || store.IU >= kMaxSavedSights) {
-        out.message = std::string(kStoreFull);
-        out.showFix = store.IU > 1;
-        return out;
-    }
-
-    store.II = static_cast<std::int16_t>(store.II + 1);
-    store.IU = static_cast<std::int16_t>(store.IU + 1);
-
-    SavedSight& s = store.sights[static_cast<std::size_t>(store.II)];
+    SavedSight s;
     s.ZTh = vars.ZTh;
     s.ZTm = vars.ZTm;
     s.ZTs = vars.ZTs;
@@ -55,6 +44,22 @@ SaveOutcome SaveForFix(SavedSights& store, const Form1Controls& controls, const 
     s.LoDegText = controls.txtLoDeg;
     s.LoMinText = controls.txtLoMin;
     s.EW = controls.cboLo;
+    return s;
+}
+
+SaveOutcome SaveForFix(SavedSights& store, const SavedSight& reduced)
+{
+    SaveOutcome out;
+    // Slot 19 is the last one; a 20th sight would write past the store.
+    if (store.II >= kMaxSavedSights || store.IU >= kMaxSavedSights) {
+        out.message = std::string(kStoreFull);
+        out.showFix = store.IU > 1;
+        return out;
+    }
+
+    store.II = static_cast<std::int16_t>(store.II + 1);
+    store.IU = static_cast<std::int16_t>(store.IU + 1);
+    store.sights[static_cast<std::size_t>(store.II)] = reduced;
 
     out.saved = true;
     out.showFix = store.IU > 1;
