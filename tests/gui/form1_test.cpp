@@ -758,6 +758,49 @@ TEST_F(Form1Fixture, ARefusedReductionShowsItsMessageAndKeepsTheResults)
     EXPECT_EQ(Printed(), before);
 }
 
+/// The index correction as the form prints it, "(+) 2°00.0'", and Ho.
+std::pair<std::string, double> PrintedIndexCorrectionAndHo(Form1Fixture& f)
+{
+    static const QRegularExpression icItem(QStringLiteral("IC +(\\([-+ ]\\) +\\S+)"));
+    std::string ic;
+    const std::vector<std::string> lines = f.Printed();
+    for (const std::string& line : lines) {
+        const auto m = icItem.match(QString::fromStdString(line));
+        if (m.hasMatch())
+            ic = m.captured(1).toStdString();
+    }
+    const std::optional<LocBlock> loc = ReadLocBlock(lines);
+    return {ic, loc ? loc->hoArcmin : std::nan("")};
+}
+
+// A reading off the arc of d°00.0' is the correction 60 d - 0, one tenth more
+// than d°00.1'; each gives what its value read on the arc's other side gives.
+TEST_F(Form1Fixture, AReadingOffTheArcOfWholeDegreesIsATenthAboveTheNextMinute)
+{
+    EnterSunSight(*this);
+    struct Entry {
+        const char* ie;
+        const char* deg;
+        const char* min;
+    };
+    const auto reduce = [this](const Entry& e) {
+        Choose("cboIE", QString::fromLatin1(e.ie));
+        EXPECT_TRUE(Type("txtIEdeg", QString::fromLatin1(e.deg)));
+        EXPECT_TRUE(Type("txtIEmin", QString::fromLatin1(e.min)));
+        ClickReduce();
+        return PrintedIndexCorrectionAndHo(*this);
+    };
+    const auto wholeReading = reduce({"off the arc (rdg.)", "2", "00.0"});
+    const auto nextReading = reduce({"off the arc (rdg.)", "2", "00.1"});
+    EXPECT_EQ(wholeReading.first, "(+) 2\u00B000.0'");
+    EXPECT_EQ(nextReading.first, "(+) 1\u00B059.9'");
+    EXPECT_NEAR(wholeReading.second - nextReading.second, 0.1, 0.1 + 1e-9);
+
+    EXPECT_EQ(reduce({"off the arc (val.)", "2", "00.0"}), wholeReading);
+    EXPECT_EQ(reduce({"off the arc (val.)", "1", "59.9"}), nextReading);
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+}
+
 TEST_F(Form1Fixture, ATemperatureOutOfRangeWarnsAndTheSightIsReducedWithIt)
 {
     EnterSunSight(*this);

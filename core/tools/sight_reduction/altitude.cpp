@@ -189,7 +189,9 @@ void IndexCorrection(const Form1Controls& c, Form1Variables& s)
         s.IEMin = 60 - m;
         if (s.IEMin == 60.0)
             s.IEMin = 0;
-        s.IC = (deg - 1) * 60 + s.IEMin;
+        // 60 d - m for every reading: with (d - 1) 60 + IEMin the wrap of 60.0
+        // to 0 would make d°00.0' a whole degree smaller than d°00.1'.
+        s.IC = deg * 60 - m;
     } else if (c.cboIE == kIeOffTheArcValue) {
         s.IC = deg * 60 + m;
     } else {
