@@ -9,6 +9,7 @@
 #include <QValidator>
 
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace gui::frame {
@@ -205,6 +206,12 @@ void FieldWidget::RunChangeCheck()
         paired_->SetColour(outcome.pairedColour);
     }
     SetColour(outcome.colour);
+    // A box whose check keeps its colour takes the normal one back once the
+    // text that marked it as pasted has gone.
+    if (outcome.textRefused)
+        refusedMark_ = true;
+    else if (std::exchange(refusedMark_, false) && outcome.colour == BoxColour::Keep)
+        SetColour(BoxColour::Normal);
     if (outcome.showOutOfRange) {
         ShowMessage(window(), QString::fromUtf8(spec_.outOfRangeText.data(), spec_.outOfRangeText.size()));
         if (!self)

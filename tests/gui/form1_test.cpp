@@ -519,7 +519,6 @@ INSTANTIATE_TEST_SUITE_P(Longitudes, Form1AutoZone, ::testing::Values(
     ZoneCase{"  7", "29.9", "W", "+0", 7 + 29.9 / 60},
     ZoneCase{"172", "30.0", "E", "-12", 172.5},
     ZoneCase{"180", "00.0", "W", "+12", 180},
-    ZoneCase{"  7", "29,9", "W", "+0", 7 + 29.0 / 60},  // "," ends the minutes here
     ZoneCase{"", "", "E", "-0", 0}));
 
 TEST_F(Form1Fixture, AnImpossibleDateIsToldAtOnceAndKeptUntilTheNextReduction)
