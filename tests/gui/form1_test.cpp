@@ -7,12 +7,14 @@
 #include "gui/frame/canvas_widget.h"
 #include "gui/frame/control_access.h"
 #include "gui/frame/field_widget.h"
+#include "gui/frame/printing.h"
 #include "gui/frame/program.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
 #include "tests/core/reference_sights.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -372,6 +374,29 @@ TEST_F(Form1Fixture, ARefusedBoxKeepsTheReduceButtonFromActing)
     EXPECT_EQ(QApplication::focusWidget(), Box("txtYear"));
     EXPECT_EQ(form->Variables().FlagSRFLoCNASR, 0);
     EXPECT_TRUE(catcher.Texts().isEmpty());
+}
+
+// The print button takes no focus, and is stopped all the same.
+TEST_F(Form1Fixture, ARefusedBoxKeepsThePrintButtonFromActing)
+{
+    gui::frame::Printing& printer = program.Printer();
+    if (printer.ApplicationPrinter() != gui::frame::Printing::PdfFileEntry())
+        GTEST_SKIP() << "a real printer is installed; a print would reach it";
+    int prints = 0;
+    printer.askPdfFileName = [&prints](QWidget*) {
+        ++prints;
+        return QString();  // cancelled: nothing is written
+    };
+    ASSERT_TRUE(Type("txtLMin", "60"));
+    ASSERT_EQ(catcher.Texts(), kOutOfRange);
+    auto* print = Control<QAbstractButton>("cmdPrint");
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(prints, 0) << "the window printed while a box refused to be left";
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtLMin"));
+
+    QTest::keyClick(Box("txtLMin"), Qt::Key_Backspace);
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(prints, 1);
 }
 
 // ---- Option groups and lists ----------------------------------------------------
