@@ -2,6 +2,8 @@
 #include "core/frame/field_value.h"
 #include "core/frame/windows_1252.h"
 
+#include "decimal_separator_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -578,6 +580,16 @@ TEST(FavoritesHandOver, HorizonOptionsOfNaturalAndArtificialPlaces)
         EXPECT_EQ(writes[27].window, Form5);
         EXPECT_EQ(writes[27].control, option);
     }
+}
+
+// The file holds "." whatever the user's locale, so that the file reads the
+// same on every machine and its minutes go into the boxes as FieldValue reads.
+TEST(FavoritesFile, MinutesAreWrittenWithAPointInACommaLocale)
+{
+    test::DecimalSeparatorScope comma(",");
+    const auto entry = BuildFavoriteLine(HomePortInput());
+    ASSERT_EQ(entry.error, FavoriteEntryError::None);
+    EXPECT_EQ(Visible(entry.line), Visible(kHomePort));
 }
 
 TEST(FavoritesHandOver, MinutesAreHandedOverWithAPoint)

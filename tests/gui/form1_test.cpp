@@ -7,11 +7,13 @@
 #include "gui/frame/canvas_widget.h"
 #include "gui/frame/control_access.h"
 #include "gui/frame/field_widget.h"
+#include "gui/frame/locale.h"
 #include "gui/frame/printing.h"
 #include "gui/frame/program.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
+#include "tests/core/decimal_separator_scope.h"
 #include "tests/core/reference_sights.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -822,6 +825,37 @@ TEST_F(Form1Fixture, AReadingOffTheArcOfWholeDegreesIsATenthAboveTheNextMinute)
 
     EXPECT_EQ(reduce({"off the arc (val.)", "2", "00.0"}), wholeReading);
     EXPECT_EQ(reduce({"off the arc (val.)", "1", "59.9"}), nextReading);
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+}
+
+// A student whose locale writes decimals with a comma reads the work form so:
+// every number printed by a pattern takes the locale's separator, and the
+// entry boxes, which read "." whatever the locale, keep theirs.
+TEST_F(Form1Fixture, TheWorkFormPrintsTheLocalesDecimalSeparator)
+{
+    EnterSunSight(*this);
+    ClickReduce();
+    const std::vector<std::string> pointLines = Printed();
+    ASSERT_TRUE(ReadLocBlock(pointLines));
+
+    test::DecimalSeparatorScope restore(".");
+    gui::frame::UseLocaleDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    ClickReduce();
+    const std::vector<std::string> commaLines = Printed();
+    ASSERT_EQ(commaLines.size(), pointLines.size());
+    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    int decimals = 0;
+    for (std::size_t i = 0; i < pointLines.size(); ++i) {
+        QString expected = QString::fromStdString(pointLines[i]);
+        decimals += static_cast<int>(expected.count(decimalPoint));
+        expected.replace(decimalPoint, QStringLiteral("\\1,\\2"));
+        // The upper limb's "UL ( -30.0'" is the form's own text, not a number.
+        expected.replace(QStringLiteral("UL ( -30,0'"), QStringLiteral("UL ( -30.0'"));
+        EXPECT_EQ(commaLines[i], expected.toStdString());
+    }
+    EXPECT_GT(decimals, 20) << "the form printed few decimals to compare";
+    EXPECT_NE(Joined(commaLines).find("41\u00B012,3'N"), std::string::npos) << Joined(commaLines);
+    EXPECT_EQ(Box("txtLMin")->text(), QStringLiteral("12.3"));
     EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
 }
 

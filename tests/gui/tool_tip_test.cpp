@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+// Mouse moves go to the window as the windowing system's own events (other
+// windows of the run may lie under the screen position), which is what the
+// toolkit's tip timer waits on.
+#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -82,11 +86,14 @@ TEST(ToolTip, ShowsOnAWindowThatIsNotActive)
     QWidget other;
     other.resize(100, 100);
     other.show();
+    // The user clicks the other window, which makes it the active one.
+    QTest::mouseClick(&other, Qt::LeftButton);
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     ASSERT_FALSE(chart.isActiveWindow());
 
     QToolTip::hideText();
+    // The pointer comes to rest in the rectangle.
     QTest::mouseMove(&chart, QPoint(45, 45));
     QTest::mouseMove(&chart, QPoint(50, 50));
     // The toolkit's resting delay is under a second.
