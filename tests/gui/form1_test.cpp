@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -48,6 +49,15 @@ using gui::frame::WindowId;
 using gui::tools::sight_reduction::Form1;
 using gui::tools::sight_reduction::Form22;
 using gui::tools::sight_reduction::Form4;
+
+/// With VELLOMAR_SCREENSHOTS set to a folder, saves the window's picture
+/// there under the name, for looking at.
+void SaveShot(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
 
 const char* ColourName(BoxColour c)
 {
@@ -857,6 +867,7 @@ TEST_F(Form1Fixture, TheWorkFormPrintsTheLocalesDecimalSeparator)
     EXPECT_NE(Joined(commaLines).find("41\u00B012,3'N"), std::string::npos) << Joined(commaLines);
     EXPECT_EQ(Box("txtLMin")->text(), QStringLiteral("12.3"));
     EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+    SaveShot(*form, "Form1-comma-locale");
 }
 
 TEST_F(Form1Fixture, ATemperatureOutOfRangeWarnsAndTheSightIsReducedWithIt)
@@ -1356,6 +1367,8 @@ TEST_F(Form1Fix, ASaveStoresTheSightAsReducedNotAsTypedAfterwards)
     EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), fixLat, kPrintedTenth) << lines[3];
     EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), fixLo, kPrintedTenth) << lines[4];
     EXPECT_EQ(lines[4].back(), 'E') << lines[4];
+    SaveShot(*form, "Form1-east-sight");
+    SaveShot(Fix(), "Form4-east-fix");
     Fix().close();
 }
 
