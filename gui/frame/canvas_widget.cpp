@@ -99,12 +99,18 @@ void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
+    // The last text drawn: its line, where the record ends it and where its
+    // ink really ends.
+    double lastYTwips = -1;
+    double lastRecordEndTwips = -1;
+    double lastDrawnEnd = 0;
     for (const auto& op : record.Ops()) {
         if (const auto* text = std::get_if<core::frame::CanvasText>(&op)) {
             QFont font = ToQFont(text->font);
             // A fixed-pitch face must keep the record's column width, or long
             // work-form lines drift off their tab columns.
-            if (QFontInfo(font).fixedPitch()) {
+            const bool fixedPitch = QFontInfo(font).fixedPitch();
+            if (fixedPitch) {
                 const double wanted = TwipsToPixelsF(record.Metrics().Cell(text->font).columnWidthTwips);
                 const double actual = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
                 font.setLetterSpacing(QFont::AbsoluteSpacing, wanted - actual);
@@ -112,8 +118,21 @@ void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
             painter.setFont(font);
             painter.setPen(ToQColor(text->colour));
             const QFontMetricsF metrics(font);
-            painter.drawText(QPointF(TwipsToPixelsF(text->xTwips), TwipsToPixelsF(text->yTwips) + metrics.ascent()),
-                             QString::fromStdString(text->text));
+            const QString shown = QString::fromStdString(text->text);
+            // The record measures a proportional face by its average width; a
+            // text printed straight after another (a bold word inside a line)
+            // starts at that one's real end, as printing at the current
+            // position does, neither running into it nor leaving a gap. A
+            // Tab's column stays where the record put it.
+            double x = TwipsToPixelsF(text->xTwips);
+            const bool continues =
+                text->yTwips == lastYTwips && std::fabs(text->xTwips - lastRecordEndTwips) < 0.5;
+            if (continues && !fixedPitch)
+                x = lastDrawnEnd;
+            painter.drawText(QPointF(x, TwipsToPixelsF(text->yTwips) + metrics.ascent()), shown);
+            lastYTwips = text->yTwips;
+            lastRecordEndTwips = text->xTwips + record.Metrics().TextWidthTwips(text->font, text->text);
+            lastDrawnEnd = x + metrics.horizontalAdvance(shown);
         } else if (const auto* line = std::get_if<core::frame::CanvasLine>(&op)) {
             painter.setPen(ToPen(line->colour, line->style, line->widthPixels));
             painter.drawLine(QPointF(TwipsToPixelsF(line->x1Twips), TwipsToPixelsF(line->y1Twips)),

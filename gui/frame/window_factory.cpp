@@ -6,6 +6,9 @@
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
+#include "gui/tools/tides/form23.h"
+#include "gui/tools/tides/form24.h"
+#include "gui/tools/tides/form25.h"
 
 namespace gui::frame {
 
@@ -20,6 +23,9 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
     case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
+    case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
+    case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);
     default: return std::make_unique<ToolWindow>(program, id);
     }
 }

@@ -56,6 +56,51 @@ TEST(CanvasWidget, RendersTextAndLinesWhereTheyWereRecorded)
     EXPECT_EQ(Ink(image, QRect(0, 120, 400, 80), white), 0) << "ink where nothing was recorded";
 }
 
+// Rightmost column holding ink, or -1.
+int RightmostInk(const QImage& image, QRgb background)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
+QImage Rendered(const Canvas& record)
+{
+    QImage image(200, 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    gui::frame::CanvasWidget::Render(painter, record);
+    return image;
+}
+
+TEST(CanvasWidget, TextPrintedAfterAProportionalWordFollowsItsRealEnd)
+{
+    const QRgb white = QColor(Qt::white).rgb();
+    // Bold capitals are far wider than the face's average width, which the
+    // record lays the line out with.
+    Canvas word(3000, 300);
+    word.SetFont({"Tahoma", 8.25, true});
+    word.Print({"WWWW"}, core::frame::LineEnd::Continue);
+    const int wordEnd = RightmostInk(Rendered(word), white);
+    ASSERT_GT(wordEnd, 4 * 5);
+
+    Canvas line = word;
+    line.SetFontBold(false);
+    line.Print({"III"}, core::frame::LineEnd::Continue);
+    const QImage both = Rendered(line);
+    // Nothing of the second text is drawn inside the first.
+    EXPECT_EQ(Ink(both, QRect(0, 0, wordEnd + 1, 20), white), Ink(Rendered(word), QRect(0, 0, wordEnd + 1, 20), white));
+    EXPECT_GT(Ink(both, QRect(wordEnd + 1, 0, 20, 20), white), 0);
+
+    // A Tab still places its text at the column.
+    line.Print({Tab(25), "I"});
+    const QImage tabbed = Rendered(line);
+    EXPECT_EQ(Ink(tabbed, QRect(wordEnd + 25, 0, 24 * 5 - wordEnd - 25, 20), white), 0);
+    EXPECT_GT(Ink(tabbed, QRect(24 * 5, 0, 8, 20), white), 0);
+}
+
 TEST(CanvasWidget, CourierNewResolvesToAFixedPitchFace)
 {
     const QFont font = gui::frame::CanvasWidget::ToQFont({"Courier New", 8.25, true, true});

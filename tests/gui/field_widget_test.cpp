@@ -10,9 +10,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-// Mouse clicks go through the window, as a real click does: the toolkit moves
-// the focus before a click sent straight to a widget reaches any filter.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <gtest/gtest.h>
 

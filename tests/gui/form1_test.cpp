@@ -26,9 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-// Mouse clicks go through the window, as a real click does, so that a box
-// that refuses to be left can swallow them.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <gtest/gtest.h>
 
