@@ -2,10 +2,6 @@
 
 #include <QApplication>
 #include <QHelpEvent>
-// Mouse moves go to the window as the windowing system's own events (other
-// windows of the run may lie under the screen position), which is what the
-// toolkit's tip timer waits on.
-#define QTEST_QPA_MOUSE_HANDLING
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
