@@ -154,6 +154,11 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
     case FieldCheck::HookOnly:
         out.runHook = true;
         return out;
+    case FieldCheck::OwnRule:
+        // The window's rule would judge, and recolour, a text the box cannot
+        // hold; the mark above stands until the text is mended.
+        out.runHook = !out.textRefused;
+        return out;
     case FieldCheck::Range:
         break;
     }
@@ -221,7 +226,8 @@ bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::strin
 {
     if (!FilterCouldProduce(spec, text))
         return false;
-    if (spec.check != FieldCheck::Range || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
+    const bool checked = spec.check == FieldCheck::Range || spec.check == FieldCheck::OwnRule;
+    if (!checked || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
         return true;
     const double value = FieldValue(text);
     switch (spec.family) {

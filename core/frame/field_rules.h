@@ -26,6 +26,7 @@ enum class FieldCheck {
     None,              // filter only: no change check and no leave check
     NormalColourOnly,  // restores the normal colour, nothing else; no leave check
     HookOnly,          // runs the hook, touches no colour; no leave check
+    OwnRule,           // runs the hook (the window's own change rule) alone; the family's leave check applies
 };
 
 /// When the window's hooks run around the change check.

@@ -3,6 +3,8 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/tools/methods/form11.h"
+#include "gui/tools/methods/form8.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -23,6 +25,8 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
     case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
+    case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
+    case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
     case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
     case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);

@@ -39,6 +39,10 @@ const FieldSpec kWEMin{.family = FieldFamily::IntegerField, .limit = 9, .leaveCh
 const FieldSpec kFilterOnlyDigits{.family = FieldFamily::IntegerField, .check = FieldCheck::None};
 const FieldSpec kFilterOnlyDecimal{.family = FieldFamily::DecimalField, .check = FieldCheck::None};
 const FieldSpec kHookOnly{.family = FieldFamily::IntegerField, .check = FieldCheck::HookOnly};
+// The methods workbench's Ho boxes: their own change rule, the family's leave check.
+const FieldSpec kHoDeg{.family = FieldFamily::IntegerField, .limit = 90, .check = FieldCheck::OwnRule};
+const FieldSpec kHoMin{.family = FieldFamily::SignedField, .limit = 59.9, .lowerBound = -59.9, .decimalPoint = true,
+                       .check = FieldCheck::OwnRule};
 const FieldSpec kLoDeg5{.family = FieldFamily::DegreesField, .limit = 180, .keyFilter = false,
                         .hookOrder = HookOrder::ClearFirst};
 const FieldSpec kLDeg18{.family = FieldFamily::DegreesField, .limit = 90, .hookOrder = HookOrder::RecomputeOrClear};
@@ -218,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(RangeMark, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"full length only: 600 set by the program", &kTab2Min, {}, "600", "", "Normal hook"},
     ChangeCase{"filter only", &kFilterOnlyDecimal, {}, "99999", "", ""},
     ChangeCase{"hook only", &kHookOnly, {}, "99999", "", "hook"},
+    ChangeCase{"own rule: no mark of its own", &kHoDeg, {}, "95", "", "hook"},
     ChangeCase{"normal colour only", &kTab2Hour, {}, "-99", "", "Normal"}));
 
 INSTANTIATE_TEST_SUITE_P(Degrees, FieldChangeCheckTest, ::testing::Values(
@@ -407,6 +412,10 @@ INSTANTIATE_TEST_SUITE_P(Variants, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"full length only, 60", &kTab2Min, {}, "60", false},
     LeaveCase{"filter only", &kFilterOnlyDecimal, {}, "99999", true},
     LeaveCase{"hook only", &kHookOnly, {}, "99999", true},
+    LeaveCase{"own rule 90", &kHoDeg, {}, "90", true},
+    LeaveCase{"own rule 91", &kHoDeg, {}, "91", false},
+    LeaveCase{"own rule signed -59.9", &kHoMin, {}, "-59.9", true},
+    LeaveCase{"own rule signed -60", &kHoMin, {}, "-60", false},
     LeaveCase{"table-2 hour", &kTab2Hour, {}, "-99", true},
     LeaveCase{"pressure", &kPressure, Unit("mbar"), "5000", true},
     LeaveCase{"temperature", &kTemperature, Unit("C"), "99", true},

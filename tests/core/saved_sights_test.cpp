@@ -76,8 +76,8 @@ TEST_P(SavedIntercept, RoundedWithItsLetter)
     Window w;
     w.vars.a = c.interceptNm;
     ASSERT_TRUE(w.Save(store, 1).saved);
-    EXPECT_DOUBLE_EQ(store.sights[1].a, c.saved);
-    EXPECT_EQ(store.sights[1].TA, c.ta);
+    EXPECT_DOUBLE_EQ(store.Slot(1).a, c.saved);
+    EXPECT_EQ(store.Slot(1).TA, c.ta);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedIntercept, ::testing::ValuesIn(kIntercepts));
@@ -103,7 +103,7 @@ TEST(SaveForFix, StoresTheReducedSightsNumbersAndTexts)
     EXPECT_TRUE(out.saved);
     EXPECT_TRUE(out.hideSave);
     EXPECT_TRUE(out.message.empty());
-    const sr::SavedSight& s = store.sights[1];
+    const sr::SavedSight s = store.Slot(1);
     EXPECT_EQ(s.ZTh, 5);
     EXPECT_EQ(s.ZTm, 3);
     EXPECT_EQ(s.ZTs, 7);
@@ -149,8 +149,8 @@ TEST_P(TenSightWindow, ListRowsAndEntriesAreTheTenMostRecent)
 {
     const WindowCase& c = GetParam();
     sr::SavedSights store = StoreWith(c.saved);
-    EXPECT_EQ(store.II, c.saved);
-    EXPECT_EQ(store.IU, c.saved);
+    EXPECT_EQ(store.II(), c.saved);
+    EXPECT_EQ(store.IU(), c.saved);
     EXPECT_EQ(sr::FixRowCount(store), c.rows);
 
     sr::FixData(store);
@@ -193,11 +193,11 @@ TEST(SaveForFix, TheTwentiethSaveIsRefusedAndChangesNothing)
         EXPECT_FALSE(out.hideSave);
         EXPECT_TRUE(out.showFix);
         EXPECT_EQ(out.message, sr::kStoreFull);
-        EXPECT_EQ(store.II, 19);
-        EXPECT_EQ(store.IU, 19);
-        for (std::size_t slot = 0; slot < store.sights.size(); ++slot) {
-            EXPECT_EQ(store.sights[slot].ZTm, before.sights[slot].ZTm) << "slot " << slot;
-            EXPECT_EQ(store.sights[slot].BodyName, before.sights[slot].BodyName) << "slot " << slot;
+        EXPECT_EQ(store.II(), 19);
+        EXPECT_EQ(store.IU(), 19);
+        for (int slot = 0; slot < sr::kSavedSightSlots; ++slot) {
+            EXPECT_EQ(store.Slot(slot).ZTm, before.Slot(slot).ZTm) << "slot " << slot;
+            EXPECT_EQ(store.Slot(slot).BodyName, before.Slot(slot).BodyName) << "slot " << slot;
         }
     }
     // The window over the store is still the last ten.
@@ -209,10 +209,11 @@ TEST(SaveForFix, TheTwentiethSaveIsRefusedAndChangesNothing)
 TEST(SaveForFix, SlotZeroIsNeverWritten)
 {
     const sr::SavedSights store = StoreWith(2);
-    EXPECT_TRUE(store.sights[0].BodyName.empty());
-    EXPECT_EQ(store.sights[0].ZTm, 0);
-    EXPECT_EQ(store.sights[1].ZTm, 1);
-    EXPECT_EQ(store.sights[2].ZTm, 2);
+    EXPECT_TRUE(store.Slot(0).BodyName.empty());
+    EXPECT_EQ(store.Slot(0).ZTm, 0);
+    EXPECT_EQ(store.Slot(1).ZTm, 1);
+    EXPECT_EQ(store.Slot(2).ZTm, 2);
+    EXPECT_TRUE(store.Slot(3).BodyName.empty());
 }
 
 } // namespace

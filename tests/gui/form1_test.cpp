@@ -1392,7 +1392,7 @@ TEST_F(Form1Fix, SavedSightsOutliveClosingTheWindow)
         EXPECT_NE(lines[row].find(bodies[row]), std::string::npos) << lines[row];
     for (int k = 1; k <= 10; ++k)
         EXPECT_EQ(Check(k)->isVisible(), k <= 3) << "Check" << k;
-    EXPECT_EQ(form->SavedSights().IU, 3);
+    EXPECT_EQ(form->SavedSights().IU(), 3);
     Fix().close();
 }
 

@@ -26,6 +26,14 @@ std::string TowardAway(double interceptNm)
     return " ";
 }
 
+SavedSight SavedSights::Slot(int k) const
+{
+    const std::span<const SavedSight> kept = saved.Kept();
+    if (k < 1 || static_cast<std::size_t>(k) > kept.size())
+        return {};
+    return kept[static_cast<std::size_t>(k - 1)];
+}
+
 SavedSight SightOfReduction(const Form1Controls& controls, const Form1Variables& vars)
 {
     SavedSight s;
@@ -49,32 +57,15 @@ SavedSight SightOfReduction(const Form1Controls& controls, const Form1Variables&
 
 SaveOutcome SaveForFix(SavedSights& store, const SavedSight& reduced)
 {
-    SaveOutcome out;
-    // Slot 19 is the last one; a 20th sight would write past the store.
-    if (store.II >= kMaxSavedSights || store.IU >= kMaxSavedSights) {
-        out.message = std::string(kStoreFull);
-        out.showFix = store.IU > 1;
-        return out;
-    }
-
-    store.II = static_cast<std::int16_t>(store.II + 1);
-    store.IU = static_cast<std::int16_t>(store.IU + 1);
-    store.sights[static_cast<std::size_t>(store.II)] = reduced;
-
-    out.saved = true;
-    out.showFix = store.IU > 1;
-    out.hideSave = true;
-    return out;
+    // Slot 19 is the last one; a 20th sight is refused.
+    return SaveSight(store.saved, reduced, kStoreFull);
 }
 
-int FixRowCount(const SavedSights& store)
-{
-    return std::clamp<int>(store.IU, 0, kFixEntryCount);
-}
+int FixRowCount(const SavedSights& store) { return std::clamp<int>(store.IU(), 0, kFixEntryCount); }
 
 int FixRowSlot(const SavedSights& store, int row)
 {
-    const int iu = store.IU;
+    const int iu = store.IU();
     if (iu <= kFixEntryCount)
         return row;
     return row + iu - kFixEntryCount * ((iu - 1) / kFixEntryCount);
@@ -82,17 +73,12 @@ int FixRowSlot(const SavedSights& store, int row)
 
 void FixData(SavedSights& store)
 {
-    const int ii = store.II;
+    const int ii = store.II();
     store.IJ = ii > kFixEntryCount ? static_cast<std::int16_t>(ii % kFixEntryCount) : std::int16_t{0};
-    for (int k = 1; k <= kFixEntryCount; ++k) {
-        const int slot = store.IJ + k;
-        FixEntry entry;
-        if (slot < kSavedSightSlots) {
-            const SavedSight& s = store.sights[static_cast<std::size_t>(slot)];
-            entry = FixEntry{s.ZTh, s.ZTm, s.ZTs, s.Zn, s.a, s.DRL, s.DRLo};
-        }
-        store.FixData[static_cast<std::size_t>(k - 1)] = entry;
-    }
+    // Slots IJ + 1 ... IJ + 10 are the listed rows: the ten most recent saves.
+    store.FixData = FixEntries<FixEntry>(store.saved.Listed(), [](const SavedSight& s) {
+        return FixEntry{s.ZTh, s.ZTm, s.ZTs, s.Zn, s.a, s.DRL, s.DRLo};
+    });
 }
 
 } // namespace core::tools::sight_reduction

@@ -11,6 +11,7 @@
 #include "gui/frame/field_widget.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/program.h"
+#include "gui/tools/methods/form8.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
 
@@ -559,7 +560,10 @@ void Form1::cmdReduce_Click()
     const sr::Form1Controls input = ReadControls();
     const sr::ReductionOutcome outcome = sr::ReduceSight(input, vars_);
     // This window now made the last reduction, even when the run stops at a
-    // check: an open meridian diagram's options redraw its sight.
+    // check: an open meridian diagram's options redraw its sight, and the
+    // methods workbench's mark goes (a window never created has none).
+    if (auto* form8 = static_cast<gui::tools::methods::Form8*>(Owner().Existing(gui::frame::WindowId::Form8)))
+        form8->Variables().FlagSRFLoCNASR = 0;
     RegisterMeridianSource();
 
     if (outcome.focusDsDist)
@@ -630,6 +634,8 @@ void Form1::cmdFix_Click() { Owner().Get<Form4>(gui::frame::WindowId::Form4).Est
 void Form1::cmdMerDiag_Click()
 {
     vars_.FlagMD = -1;
+    if (auto* form8 = static_cast<gui::tools::methods::Form8*>(Owner().Existing(gui::frame::WindowId::Form8)))
+        form8->Variables().FlagMD = 0;
     Owner().Get<Form22>(gui::frame::WindowId::Form22);  // created on its first reference
     RegisterMeridianSource();
     ShowMeridianDiagram(Owner(), {.L = vars_.Lat, .Hc = vars_.Hc, .ZN = vars_.ZN, .LHA = vars_.LHA, .Dec = vars_.TotDE});

@@ -86,7 +86,7 @@ void Form4::EstablishFix(sr::SavedSights& store)
     Owner().Show(WindowId::Form4);
     // Boxes 1 and 2 from the second saved sight on, then one per further sight.
     for (int k = 1; k <= sr::kFixEntryCount; ++k)
-        checks_[static_cast<std::size_t>(k - 1)]->setVisible(store.IU > std::max(1, k - 1));
+        checks_[static_cast<std::size_t>(k - 1)]->setVisible(sr::FixBoxShown(store.IU(), k));
     sr::WriteFixScreen(store, canvas_->Record());
     canvas_->update();
     sr::FixData(store);

@@ -1,0 +1,67 @@
+// The methods workbench's buttons, core only: a method chain with its work
+// form (law of cosines, NASR), and "Calculate Fix" over ten saved sights.
+// The window runs each once per press.
+
+#include "core/frame/canvas.h"
+#include "core/tools/methods/loc_fix.h"
+#include "core/tools/methods/workbench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+namespace {
+
+namespace m = core::tools::methods;
+
+m::MethodsControls Sight()
+{
+    m::MethodsControls c;
+    c.txtGHADeg = "10";
+    c.txtGHAMin = "48.6";
+    c.txtDecDeg = "12";
+    c.txtDecMin = "25.4";
+    c.txtHoDeg = "31";
+    c.txtHoMin = "40.2";
+    c.txtLDeg = "36";
+    c.txtLMin = "42.0";
+    c.txtLoDeg = "70";
+    c.txtLoMin = "18.5";
+    return c;
+}
+
+void RunChain(benchmark::State& state, m::Method method)
+{
+    m::Workbench bench;
+    core::frame::Canvas canvas(10080, 5445);
+    const m::MethodsControls controls = Sight();
+    for (auto _ : state) {
+        m::ChainOutcome out = bench.RunChain(method, controls, canvas);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+void BM_LawOfCosinesChain(benchmark::State& state) { RunChain(state, m::Method::LawOfCosines); }
+void BM_NASRChain(benchmark::State& state) { RunChain(state, m::Method::NASR); }
+
+void BM_LoCFixOfTenSights(benchmark::State& state)
+{
+    m::LoCSightStore store = m::MakeLoCSightStore();
+    for (int i = 0; i < 10; ++i)
+        m::SaveLoCSight(store, {1.5 * i - 6, 36.0 * i, 40, 70}, {"12" + std::to_string(10 + i), "40", "", "N", "70",
+                                                                 "", "W"});
+    const m::LoCFixList list = m::FixData(store);
+    std::array<bool, 10> ticked{};
+    ticked.fill(true);
+    core::frame::Canvas canvas(5715, 6645);
+    for (auto _ : state) {
+        m::LoCFixOutcome out = m::LoCLeastSquaresFix(list, ticked, canvas);
+        benchmark::DoNotOptimize(out);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_LawOfCosinesChain);
+BENCHMARK(BM_NASRChain);
+BENCHMARK(BM_LoCFixOfTenSights);
