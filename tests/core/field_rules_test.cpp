@@ -340,6 +340,7 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"filter only, negative", &kFilterOnlyDecimal, {}, "-1", "", "Red message pasted"},
     ChangeCase{"filter only, digits", &kFilterOnlyDigits, {}, "12", "", ""},
     ChangeCase{"hook only", &kHookOnly, {}, "x", "", "Red message hook pasted"},
+    ChangeCase{"own rule waits for a text the box can hold", &kHoDeg, {}, "-5", "", "Red message pasted"},
     ChangeCase{"normal colour only", &kTab2Hour, {}, "5-", "", "Red message pasted"},
     ChangeCase{"no key filter takes anything", &kYear5, {}, "ab", "", "clear Normal hook"}));
 
@@ -430,6 +431,7 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"no leave check", &kWEMin, {}, "-1", false},
     LeaveCase{"filter only", &kFilterOnlyDecimal, {}, "-1", false},
     LeaveCase{"hook only", &kHookOnly, {}, "1a", false},
+    LeaveCase{"own rule", &kHoDeg, {}, "-5", false},
     LeaveCase{"pressure", &kPressure, Unit("in Hg"), "-30", false},
     LeaveCase{"signed star", &kTab2Ht, {}, "*5", true},
     LeaveCase{"no key filter takes anything", &kLoDeg5, {}, "x", true}));
