@@ -107,6 +107,8 @@ bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
         const char c = text[i];
         if (c == '.' && pointAllowed && !pointSeen)
             pointSeen = true;
+        else if (c == ',' && spec.family == FieldFamily::DecimalField && spec.commaAlso)
+            continue;
         else if (!IsDigit(static_cast<unsigned char>(c)))
             return false;
     }
@@ -125,6 +127,8 @@ bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code
     case FieldFamily::YearField:
         return DigitsFilter(code);
     case FieldFamily::DecimalField:
+        if (code == U',' && spec.commaAlso)
+            return true;
         // A pressure in millibars is whole: its "." is refused.
         return DecimalFilter(code, text, !(spec.unitCheck == UnitCheck::Pressure && options.unit == "mbar"));
     case FieldFamily::DmsMinutesField:

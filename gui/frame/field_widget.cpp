@@ -190,7 +190,15 @@ core::frame::FieldOptions FieldWidget::Options() const
     return options;
 }
 
-bool FieldWidget::LeaveAllowed() const { return core::frame::LeaveAllowed(spec_, Options(), RuleText(text())); }
+bool FieldWidget::LeaveAllowed() const
+{
+    // A text no key could type is never left, whatever the window's own rule.
+    if (!core::frame::FilterCouldProduce(spec_, RuleText(text())))
+        return false;
+    if (leaveRule_)
+        return leaveRule_();
+    return core::frame::LeaveAllowed(spec_, Options(), RuleText(text()));
+}
 
 void FieldWidget::RunChangeCheck()
 {

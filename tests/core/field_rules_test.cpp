@@ -38,6 +38,7 @@ const FieldSpec kTab2Min{.family = FieldFamily::IntegerField, .limit = 59, .leng
 const FieldSpec kWEMin{.family = FieldFamily::IntegerField, .limit = 9, .leaveCheck = false};
 const FieldSpec kFilterOnlyDigits{.family = FieldFamily::IntegerField, .check = FieldCheck::None};
 const FieldSpec kFilterOnlyDecimal{.family = FieldFamily::DecimalField, .check = FieldCheck::None};
+const FieldSpec kCommaDecimal{.family = FieldFamily::DecimalField, .commaAlso = true, .check = FieldCheck::None};
 const FieldSpec kHookOnly{.family = FieldFamily::IntegerField, .check = FieldCheck::HookOnly};
 // The methods workbench's Ho boxes: their own change rule, the family's leave check.
 const FieldSpec kHoDeg{.family = FieldFamily::IntegerField, .limit = 90, .check = FieldCheck::OwnRule};
@@ -339,6 +340,8 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"year with a letter", &kYear, {}, "2o24", "", "Red message hook pasted"},
     ChangeCase{"filter only, negative", &kFilterOnlyDecimal, {}, "-1", "", "Red message pasted"},
     ChangeCase{"filter only, digits", &kFilterOnlyDigits, {}, "12", "", ""},
+    ChangeCase{"commas a box takes as typed", &kCommaDecimal, {}, "1,5,", "", ""},
+    ChangeCase{"a box taking commas still refuses a sign", &kCommaDecimal, {}, "-1,5", "", "Red message pasted"},
     ChangeCase{"hook only", &kHookOnly, {}, "x", "", "Red message hook pasted"},
     ChangeCase{"own rule waits for a text the box can hold", &kHoDeg, {}, "-5", "", "Red message pasted"},
     ChangeCase{"normal colour only", &kTab2Hour, {}, "5-", "", "Red message pasted"},

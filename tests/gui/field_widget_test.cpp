@@ -468,6 +468,22 @@ TEST(FieldWidget, EveryPastePathMarksTextTheFilterWouldRefuse)
     }
 }
 
+// A window's own leave rule judges values; it never lets a pasted text the
+// key filter refuses out of the box.
+TEST(FieldWidget, AWindowsOwnLeaveRuleStillRefusesPastedText)
+{
+    Form form({.family = FieldFamily::ClockTimeField, .length = 4, .check = FieldCheck::None}, 4);
+    form.field->SetLeaveRule([] { return true; });
+    test::DialogCatcher catcher;
+    QApplication::clipboard()->setText(QStringLiteral("12:3"));
+    QTest::keyClick(form.field, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form.field->text(), QStringLiteral("12:3"));
+    EXPECT_FALSE(form.TabLeaves());
+    form.field->selectAll();
+    QTest::keyClicks(form.field, "1230");
+    EXPECT_TRUE(form.TabLeaves());
+}
+
 TEST(FieldWidget, ProgramWritesRunTheCheck)
 {
     Form form(kMinutes, 4);

@@ -65,6 +65,23 @@ void Refraction(const Form1Controls& controls, Form1Variables& vars);
 /// reading 60 - m, with 60 taken as 0) and IC.
 void IndexCorrection(const Form1Controls& controls, Form1Variables& vars);
 
+/// The Sun's horizontal parallax, arcmin.
+inline constexpr double kSunHorizontalParallax = 0.14656956;
+
+/// The Sun's parallax in altitude at an apparent altitude ha (arcmin):
+/// kSunHorizontalParallax cos ha.
+double SunParallaxInAltitude(double haArcmin, double pi);
+
+/// The Sun's mean semi-diameter of the "SR Form" presentation, arcmin:
+/// 15.859' in UT months April to September, 16.195' in the others (13 and 14,
+/// as Julian leaves January and February, count as January and February).
+double SunMeanSemiDiameter(int utMonth);
+
+/// The further correction of the Sun's upper limb, arcmin: -1.2' in UT years
+/// 1954 to 1969, when the almanac's upper-limb table still held the
+/// irradiation; 0 in the other years.
+double SunUpperLimbTerm(int utYear);
+
 /// AltitudeCorrection: hs to Ho for every body, horizon and presentation.
 /// Reads Body, UTYear, UTMonth (13/14 taken as Jan/Feb), SD, HP, Distance, Pi
 /// and PA (which the driver sets between passes); writes IEMin, IC, dipArcmin,
