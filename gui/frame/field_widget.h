@@ -18,8 +18,9 @@ namespace gui::frame {
 ///   txtLDeg->SetPairedMinutes(txtLMin);
 ///
 /// The box then filters typed characters (a dropped one beeps), runs the change
-/// check after every change of its text, typed or set by the program (red
-/// marking and the modal "Out of Range"), and keeps the focus while its leave
+/// check after every change of its text, typed, pasted or set by the program
+/// (red marking and the modal "Out of Range", also for a pasted text that the
+/// filter would have refused), and keeps the focus while its leave
 /// check refuses: Tab, a click on another control of the same window and an
 /// access key are then swallowed, so a clicked button's command does not run.
 /// Closing the window is never held up.
@@ -117,6 +118,8 @@ private:
     LeaveRule leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
+    /// The last change check marked a text the key filter could not produce.
+    bool refusedMark_ = false;
 };
 
 } // namespace gui::frame

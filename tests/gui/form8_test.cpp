@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -187,6 +188,24 @@ TEST_F(Form8Fixture, NegativeMinutesEmptyAndLockTheDegrees)
     EXPECT_TRUE(Box("txtHoDeg")->isEnabled());
     EXPECT_EQ(Box("txtHoDeg")->Colour(), BoxColour::Normal);
     EXPECT_TRUE(catcher.Texts().isEmpty());
+}
+
+// The window's own Ho rule would take a pasted "-5" as a value and give the
+// box its normal colour back; the mark of a text no key could type stays.
+TEST_F(Form8Fixture, APastedSignInTheHoDegreesStaysMarked)
+{
+    ASSERT_TRUE(Type("txtHoDeg", "12"));
+    QApplication::clipboard()->setText(QStringLiteral("-5"));
+    FieldWidget* box = Box("txtHoDeg");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), "-5");
+    EXPECT_EQ(box->Colour(), BoxColour::Red);
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_TRUE(Box("txtHoMin")->isEnabled());
+    QTest::mouseClick(Button("cmdLawOfCosines"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(Shown("cmdSave"));
 }
 
 // ---- The law of cosines ----------------------------------------------------------
