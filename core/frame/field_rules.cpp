@@ -90,6 +90,8 @@ bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code
     case FieldFamily::YearField:
         return DigitsFilter(code);
     case FieldFamily::DecimalField:
+        if (code == U',' && spec.commaAlso)
+            return true;
         // A pressure in millibars is whole: its "." is refused.
         return DecimalFilter(code, text, !(spec.unitCheck == UnitCheck::Pressure && options.unit == "mbar"));
     case FieldFamily::DmsMinutesField:

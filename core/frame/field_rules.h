@@ -61,6 +61,7 @@ struct FieldSpec {
     double limit = 0;                 // inclusive upper bound of FieldValue
     double lowerBound = 0;            // inclusive lower bound (SignedField)
     bool decimalPoint = false;        // SignedField: "." may be typed once
+    bool commaAlso = false;           // DecimalField: "," may be typed too, any number of times (read by the window)
     std::string_view signs = "-+";    // SignedField: sign characters allowed at the start ("*" too for tide heights)
     int length = 0;                   // ClockTimeField: 6 or 4; markOnlyAtFullLength: the full length
     bool keyFilter = true;            // false: every character reaches the box

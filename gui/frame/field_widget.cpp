@@ -185,7 +185,12 @@ core::frame::FieldOptions FieldWidget::Options() const
     return options;
 }
 
-bool FieldWidget::LeaveAllowed() const { return core::frame::LeaveAllowed(spec_, Options(), RuleText(text())); }
+bool FieldWidget::LeaveAllowed() const
+{
+    if (leaveRule_)
+        return leaveRule_();
+    return core::frame::LeaveAllowed(spec_, Options(), RuleText(text()));
+}
 
 void FieldWidget::RunChangeCheck()
 {

@@ -46,6 +46,9 @@ public:
     /// The window's clearing of its results, for HookOrder::ClearFirst and
     /// HookOrder::RecomputeOrClear.
     void SetClearHook(std::function<void()> clear) { clearHook_ = std::move(clear); }
+    /// A leave check of the window's own in place of the family's: true
+    /// allows the focus to move on.
+    void SetLeaveRule(std::function<bool()> rule) { leaveRule_ = std::move(rule); }
 
     /// The design's maximum length limits what is typed or pasted; text set by
     /// the program is never cut, so its change check sees all of it. Hides
@@ -82,6 +85,7 @@ private:
     std::function<QString()> unit_;
     std::function<void()> hook_;
     std::function<void()> clearHook_;
+    std::function<bool()> leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
 };

@@ -5,6 +5,7 @@
 #include "gui/frame/select_printer.h"
 #include "gui/tools/methods/form11.h"
 #include "gui/tools/methods/form8.h"
+#include "gui/tools/noon/form5.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -23,6 +24,7 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::frmAbout: return std::make_unique<frmAbout>(program);
     case WindowId::frmCredits: return std::make_unique<frmCredits>(program);
     case WindowId::frmSelectPrinter: return std::make_unique<frmSelectPrinter>(program);
+    case WindowId::Form5: return std::make_unique<gui::tools::noon::Form5>(program);
     case WindowId::Form4: return std::make_unique<gui::tools::sight_reduction::Form4>(program);
     case WindowId::Form22: return std::make_unique<gui::tools::sight_reduction::Form22>(program);
     case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);

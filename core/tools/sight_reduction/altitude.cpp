@@ -23,7 +23,6 @@ constexpr double kMillibarsPerInchHg = 33.858532;
 
 // Constants of the altitude box.
 constexpr double kBackSightLimit = 5400;        // 90 deg: ha at or above is reflected
-constexpr double kSunHP = 0.14656956;
 constexpr double kEarthRadiusKm = 6378.16;       // planets' parallax
 constexpr double kKmPerAu = 149597871;
 constexpr double kSunMeanSDSummer = 15.859;     // UT months April to September
@@ -42,8 +41,6 @@ int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 bool IsMetric(const Form1Controls& c) { return c.cboHE == kHeMetres || c.cboHE == kHeCentimetres; }
 
 bool IsMoon(int body) { return body == kMoonLowerLimb || body == kMoonUpperLimb; }
-
-bool IrradiationYear(int year) { return year >= 1954 && year <= 1969; }
 
 /// The refraction formula's constants by year: k / (h + c).
 struct RefractionFormula {
@@ -189,7 +186,8 @@ void IndexCorrection(const Form1Controls& c, Form1Variables& s)
         s.IEMin = 60 - m;
         if (s.IEMin == 60.0)
             s.IEMin = 0;
-        s.IC = (deg - 1) * 60 + s.IEMin;
+        // A reading of d deg 0.0' is the whole d degrees, not one less.
+        s.IC = m == 0 ? deg * 60 : (deg - 1) * 60 + s.IEMin;
     } else if (c.cboIE == kIeOffTheArcValue) {
         s.IC = deg * 60 + m;
     } else {
@@ -197,12 +195,24 @@ void IndexCorrection(const Form1Controls& c, Form1Variables& s)
     }
 }
 
+double SunParallaxInAltitude(double haArcmin, double pi)
+{
+    return kSunHorizontalParallax * std::cos(haArcmin / 60 * pi / 180);
+}
+
+double SunMeanSemiDiameter(int utMonth)
+{
+    const int month = utMonth > 12 ? utMonth - 12 : utMonth;
+    return (month >= 4 && month <= 9) ? kSunMeanSDSummer : kSunMeanSDWinter;
+}
+
+double SunUpperLimbTerm(int utYear) { return (utYear >= 1954 && utYear <= 1969) ? -kIrradiation : 0; }
+
 void AltitudeCorrection(Form1Controls& c, Form1Variables& s, std::vector<std::string>& messages)
 {
     const int body = s.Body;
     const bool srForm = c.optHoSRForm;
     const double toRad = s.Pi / 180;
-    const int month = s.UTMonth > 12 ? s.UTMonth - 12 : s.UTMonth;
 
     // 1: hidden seconds never count.
     if (!c.optHsDMS) {
@@ -233,7 +243,7 @@ void AltitudeCorrection(Form1Controls& c, Form1Variables& s, std::vector<std::st
     // 7-8: refraction and horizontal parallax.
     Refraction(c, s);
     if (body == kSunLowerLimb || body == kSunUpperLimb)
-        s.HP = kSunHP;
+        s.HP = kSunHorizontalParallax;
     else if (body == kVenus || body == kMars)
         s.HP = (10800 / s.Pi) * std::atan(kEarthRadiusKm / (s.Distance * kKmPerAu));
     else if (!IsMoon(body))
@@ -244,13 +254,13 @@ void AltitudeCorrection(Form1Controls& c, Form1Variables& s, std::vector<std::st
     if (body < kMoonLowerLimb)
         s.SD = 0;
     if ((body == kSunLowerLimb || body == kSunUpperLimb) && srForm)
-        s.SD = (month >= 4 && month <= 9) ? kSunMeanSDSummer : kSunMeanSDWinter;
+        s.SD = SunMeanSemiDiameter(s.UTMonth);
     if (body == kMoonLowerLimb || body == kSunLowerLimb) {
         s.TotalCorr = s.TotalCorr + s.SD;
     } else if (body == kMoonUpperLimb || body == kSunUpperLimb) {
         s.TotalCorr = s.TotalCorr - s.SD;
-        if (body == kSunUpperLimb && IrradiationYear(s.UTYear))
-            s.TotalCorr = s.TotalCorr - kIrradiation;
+        if (body == kSunUpperLimb)
+            s.TotalCorr = s.TotalCorr + SunUpperLimbTerm(s.UTYear);
     }
     s.Augmentation = 0;
     if (IsMoon(body)) {
@@ -278,9 +288,7 @@ void AltitudeCorrection(Form1Controls& c, Form1Variables& s, std::vector<std::st
             s.MainCorr = -s.R0 + s.PA + s.SD;
     } else if (body == kSunUpperLimb) {
         if (srForm) {
-            s.MainCorr = -s.R0 + s.PA - s.SD;
-            if (IrradiationYear(s.UTYear))
-                s.MainCorr = s.MainCorr - kIrradiation;
+            s.MainCorr = -s.R0 + s.PA - s.SD + SunUpperLimbTerm(s.UTYear);
         }
     } else if (IsMoon(body)) {
         const double x = (s.Ha - s.R0) / 60;

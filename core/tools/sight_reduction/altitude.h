@@ -60,9 +60,27 @@ void Refraction(const Form1Controls& controls, Form1Variables& vars);
 
 /// The index correction in arcmin for the IE entries: "on the arc"
 /// -(d 60 + m); "off the arc (val.)" d 60 + m; "off the arc (rdg.)" (the
-/// sextant's reading right of the index mark) (d - 1) 60 + (60 - m), the 60 - m
-/// of m = 0 taken as 0. Writes IEMin (m, or 60 - m for a reading) and IC.
+/// sextant's reading right of the index mark) (d - 1) 60 + (60 - m), which is
+/// 60 d - m, so a reading of d deg 0.0' gives 60 d (its 60 - m is shown as 0).
+/// Writes IEMin (m, or 60 - m for a reading) and IC.
 void IndexCorrection(const Form1Controls& controls, Form1Variables& vars);
+
+/// The Sun's horizontal parallax, arcmin.
+inline constexpr double kSunHorizontalParallax = 0.14656956;
+
+/// The Sun's parallax in altitude at an apparent altitude ha (arcmin):
+/// kSunHorizontalParallax cos ha.
+double SunParallaxInAltitude(double haArcmin, double pi);
+
+/// The Sun's mean semi-diameter of the "SR Form" presentation, arcmin:
+/// 15.859' in UT months April to September, 16.195' in the others (13 and 14,
+/// as Julian leaves January and February, count as January and February).
+double SunMeanSemiDiameter(int utMonth);
+
+/// The further correction of the Sun's upper limb, arcmin: -1.2' in UT years
+/// 1954 to 1969, when the almanac's upper-limb table still held the
+/// irradiation; 0 in the other years.
+double SunUpperLimbTerm(int utYear);
 
 /// AltitudeCorrection: hs to Ho for every body, horizon and presentation.
 /// Reads Body, UTYear, UTMonth (13/14 taken as Jan/Feb), SD, HP, Distance, Pi
