@@ -1,6 +1,7 @@
 // The methods workbench's buttons, core only: a method chain with its work
-// form (law of cosines, NASR, H.O. 211, the Sadler technique, the S-Table,
-// H.O. 208), and "Calculate Fix" over ten saved sights.
+// form (law of cosines, NASR, Pub. 249, Pub. 229, H.O. 214 with all three
+// corrections, H.O. 211, the Sadler technique, the S-Table, H.O. 208), and
+// "Calculate Fix" over ten saved sights.
 // The window runs each once per press.
 
 #include "core/frame/canvas.h"
@@ -31,11 +32,12 @@ m::MethodsControls Sight()
     return c;
 }
 
-void RunChain(benchmark::State& state, m::Method method)
+void RunChain(benchmark::State& state, m::Method method, m::HO214Solution solution = m::HO214Solution::d)
 {
     m::Workbench bench;
     core::frame::Canvas canvas(10080, 5445);
-    const m::MethodsControls controls = Sight();
+    m::MethodsControls controls = Sight();
+    controls.solution214 = solution;
     for (auto _ : state) {
         m::ChainOutcome out = bench.RunChain(method, controls, canvas);
         benchmark::DoNotOptimize(out);
@@ -44,6 +46,9 @@ void RunChain(benchmark::State& state, m::Method method)
 
 void BM_LawOfCosinesChain(benchmark::State& state) { RunChain(state, m::Method::LawOfCosines); }
 void BM_NASRChain(benchmark::State& state) { RunChain(state, m::Method::NASR); }
+void BM_Pub249Chain(benchmark::State& state) { RunChain(state, m::Method::Pub249); }
+void BM_Pub229Chain(benchmark::State& state) { RunChain(state, m::Method::Pub229); }
+void BM_HO214Chain(benchmark::State& state) { RunChain(state, m::Method::HO214, m::HO214Solution::dtL); }
 void BM_HO211Chain(benchmark::State& state) { RunChain(state, m::Method::HO211); }
 void BM_SadlerChain(benchmark::State& state) { RunChain(state, m::Method::Sadler); }
 void BM_STableChain(benchmark::State& state) { RunChain(state, m::Method::STable); }
@@ -69,6 +74,9 @@ void BM_LoCFixOfTenSights(benchmark::State& state)
 
 BENCHMARK(BM_LawOfCosinesChain);
 BENCHMARK(BM_NASRChain);
+BENCHMARK(BM_Pub249Chain);
+BENCHMARK(BM_Pub229Chain);
+BENCHMARK(BM_HO214Chain);
 BENCHMARK(BM_HO211Chain);
 BENCHMARK(BM_SadlerChain);
 BENCHMARK(BM_STableChain);

@@ -1,8 +1,10 @@
 #include "core/frame/app_info.h"
 #include "gui/frame/fonts.h"
+#include "gui/frame/locale.h"
 #include "gui/frame/program.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char** argv)
 {
@@ -15,6 +17,8 @@ int main(int argc, char** argv)
     // The end-of-program rule decides when the program ends, not the toolkit.
     QApplication::setQuitOnLastWindowClosed(false);
     gui::frame::InstallFontSubstitutes();
+    // Work forms print numbers in the user's locale, read once here.
+    gui::frame::UseLocaleDecimalSeparator(QLocale::system());
 
     gui::frame::Program program;
     program.Show(gui::frame::WindowId::Form3);

@@ -1,13 +1,11 @@
 #!/usr/bin/python3
 """Makes the independent reference data of the almanac tests.
 
-Stars: apparent geocentric places (true equator and equinox of date) of the
-58 catalogue stars from ERFA (Debian package python3-erfa): atci13 gives the
-CIRS place, and subtracting the equation of the origins gives the right
-ascension from the true equinox. The catalogue's J2000.0 places and proper
-motions go in as they are (proper motion in right ascension is dRA/dt), with
-no parallax or radial velocity. The instant is taken as TT; the difference
-between UT and TT moves a star by less than 0.001".
+Stars: apparent geocentric places (true equator and equinox of date) of
+Polaris and the 57 navigational stars from the independent catalogue of
+tools/hipparcos_stars.py (PyEphem's Hipparcos star list through ERFA), not
+from our own catalogue. The instant is taken as TT; the difference between
+UT and TT moves a star by less than 0.001".
 
 Moon: apparent geocentric place of date and distance from PyEphem (Debian
 package python3-ephem), at instants given in TT; each is converted to the UT
@@ -22,12 +20,10 @@ same package versions (erfa 2.0.0.1, ephem 4.1.4).
 """
 
 import math
-import re
 
-import erfa
 import ephem
 
-CATALOGUE_SOURCE = "core/almanac/star_catalogue.cpp"
+import hipparcos_stars
 
 # Instants (JD) for the stars: spread over 1901-2099, all seasons.
 STAR_INSTANTS = [
@@ -49,24 +45,11 @@ MOON_INSTANTS = [
 ]
 
 
-def read_catalogue():
-    text = open(CATALOGUE_SOURCE, encoding="utf-8").read()
-    rows = re.findall(r'\{"([^"]+)", ([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\}', text)
-    assert len(rows) == 58, len(rows)
-    return [(name, float(ra), float(dec), float(pmra), float(pmdec)) for name, ra, dec, pmra, pmdec in rows]
-
-
 def star_rows():
     out = []
     for jd in STAR_INSTANTS:
-        for code, (name, ra_h, dec_deg, pmra, pmdec) in enumerate(read_catalogue()):
-            rc = math.radians(15 * ra_h)
-            dc = math.radians(dec_deg)
-            pr = math.radians(15 * pmra / 100 / 3600)   # s/century -> rad/year in RA
-            pd = math.radians(pmdec / 100 / 3600)       # "/century -> rad/year
-            ri, di, eo = erfa.atci13(rc, dc, pr, pd, 0.0, 0.0, jd, 0.0)
-            ra = math.degrees(erfa.anp(ri - eo))
-            dec = math.degrees(di)
+        for code in range(58):
+            ra, dec = hipparcos_stars.apparent_place(code, jd)
             out.append(f"{jd:.6f},{code},{ra:.9f},{dec:.9f}")
     return out
 
@@ -89,7 +72,7 @@ def moon_rows():
 
 def main():
     with open("tests/data/almanac_stars_erfa.csv", "w", encoding="ascii", newline="\n") as f:
-        f.write("# almanac stars: python3-erfa atci13 - eo; columns JD,BodyCode,RA (deg),Dec (deg); "
+        f.write("# almanac stars: python3-ephem star list (Hipparcos) through python3-erfa atci13 - eo; columns JD,BodyCode,RA (deg),Dec (deg); "
                 "apparent place, true equator and equinox of date\n")
         f.write("\n".join(star_rows()) + "\n")
     with open("tests/data/almanac_moon_ephem.csv", "w", encoding="ascii", newline="\n") as f:

@@ -5,9 +5,9 @@ For each observer below (true latitude and longitude, UT of the sight) it
 computes, independently of the program's almanac:
   - the apparent place of Polaris (true equator and equinox of date) from ERFA
     (Debian package python3-erfa): atci13 less the equation of the origins,
-    from the catalogue's J2000.0 place and proper motion
-    (core/almanac/star_catalogue.cpp, BodyCode 0), TT = UT + 69 s (a star moves
-    by far less than 0.001" over the error of that Delta T);
+    from the independent catalogue of tools/hipparcos_stars.py (PyEphem's
+    Hipparcos star list), TT = UT + 69 s (a star moves by far less than
+    0.001" over the error of that Delta T);
   - Greenwich apparent sidereal time from ERFA gst06a (UT1 taken as UT);
   - the true altitude from the navigational triangle,
     sin Ho = sin L sin Dec + cos L cos Dec cos LHA;
@@ -27,11 +27,11 @@ with the same package version (erfa 2.0.0.1).
 
 import datetime
 import math
-import re
 
 import erfa
 
-CATALOGUE_SOURCE = "core/almanac/star_catalogue.cpp"
+import hipparcos_stars
+
 DELTA_T_SECONDS = 69.0
 
 # name, UT (y, m, d, h, min, s), true latitude (deg, north +), true longitude
@@ -48,28 +48,17 @@ SIGHTS = [
 ]
 
 
-def polaris_catalogue():
-    text = open(CATALOGUE_SOURCE, encoding="utf-8").read()
-    m = re.search(r'\{"Polaris", ([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\}', text)
-    return tuple(float(x) for x in m.groups())
-
-
 def refraction_arcmin(ha_deg):
     return 1 / math.tan(math.radians(ha_deg + 7.31 / (ha_deg + 4.4)))
 
 
 def sight_lines(name, ut, lat, lon_west, dr_lat, dr_lon):
-    ra_h, dec_deg, pmra, pmdec = polaris_catalogue()
     y, mo, d, h, mi, s = ut
     uta, utb = erfa.cal2jd(y, mo, d)
     utb += (h + mi / 60 + s / 3600) / 24
     tta, ttb = uta, utb + DELTA_T_SECONDS / 86400.0
-    rc = math.radians(15 * ra_h)
-    dc = math.radians(dec_deg)
-    pr = math.radians(15 * pmra / 100 / 3600)
-    pd = math.radians(pmdec / 100 / 3600)
-    ri, di, eo = erfa.atci13(rc, dc, pr, pd, 0.0, 0.0, tta, ttb)
-    ra = erfa.anp(ri - eo)
+    ra_deg, dec_deg = hipparcos_stars.apparent_place(0, tta, ttb)
+    ra, di = math.radians(ra_deg), math.radians(dec_deg)
     gast = erfa.gst06a(uta, utb, tta, ttb)
     lha = erfa.anp(gast - ra - math.radians(lon_west))
     phi = math.radians(lat)

@@ -11,9 +11,9 @@ Almanac values:
     date from PyEphem (Debian package python3-ephem), at the whole UT hour and
     the next hour; the Moon's HP = arcsin(6378.14 km / distance) and its SD and
     the Sun's SD from PyEphem's apparent radius; a planet's distance in AU;
-  - stars: apparent place of date from ERFA (python3-erfa) atci13 less the
-    equation of the origins, from the catalogue's J2000.0 place and proper
-    motion (core/almanac/star_catalogue.cpp), at the instant of the sight;
+  - stars: apparent place of date from the independent catalogue of
+    tools/hipparcos_stars.py (PyEphem's Hipparcos star list through ERFA
+    atci13 less the equation of the origins), at the instant of the sight;
   - GHA = GAST - RA with GAST from ERFA gst06a (UT1 taken as UT, TT = UT plus
     PyEphem's Delta T).
 
@@ -37,7 +37,8 @@ import re
 import ephem
 import erfa
 
-CATALOGUE_SOURCE = "core/almanac/star_catalogue.cpp"
+import hipparcos_stars
+
 OUTPUT = "tests/data/sight_reduction_reference.txt"
 
 # Each sight: the window's entries as typed. Keys are the control names.
@@ -129,13 +130,6 @@ def cot(deg):
 
 # ---- independent almanac -------------------------------------------------------
 
-def read_catalogue():
-    text = open(CATALOGUE_SOURCE, encoding="utf-8").read()
-    rows = re.findall(r'\{"([^"]+)", ([-0-9.]+), ([-0-9.]+), ([-0-9.]+), ([-0-9.]+)\}', text)
-    assert len(rows) == 58, len(rows)
-    return [(float(ra), float(dec), float(pmra), float(pmdec)) for _, ra, dec, pmra, pmdec in rows]
-
-
 def jd_of(dt):
     return 2451544.5 + (dt - datetime.datetime(2000, 1, 1)).total_seconds() / 86400
 
@@ -164,11 +158,7 @@ def body_place(code, dt):
 
 
 def star_place(code, dt):
-    ra_h, dec_deg, pmra, pmdec = read_catalogue()[code]
-    ri, di, eo = erfa.atci13(math.radians(15 * ra_h), math.radians(dec_deg),
-                             math.radians(15 * pmra / 100 / 3600), math.radians(pmdec / 100 / 3600),
-                             0.0, 0.0, tt_of(dt), 0.0)
-    return math.degrees(erfa.anp(ri - eo)), math.degrees(di)
+    return hipparcos_stars.apparent_place(code, tt_of(dt))
 
 
 # ---- the hand reduction --------------------------------------------------------

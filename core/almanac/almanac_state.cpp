@@ -12,6 +12,15 @@ double Reduce360(double x)
 {
     if (x >= 360 || x < 0)
         x = x - Int(x / 360) * 360;
+    // A hair below zero comes back as 360 itself after the rounding of the
+    // sum, and a huge value leaves the turn: both are taken exactly instead.
+    if (x >= 360 || x < 0) {
+        x = std::fmod(x, 360.0);
+        if (x < 0)
+            x += 360;
+        if (x >= 360)
+            x = 0;
+    }
     return x;
 }
 

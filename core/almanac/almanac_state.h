@@ -91,6 +91,8 @@ struct GreenwichControls {
 
 /// Brings an angle in degrees into 0 <= x < 360 by x - Int(x/360)*360,
 /// applied only when x >= 360 or x < 0 (an angle already inside is untouched).
+/// Should the rounding of that sum leave the turn (-1e-14 gives 360.0, a huge
+/// x anything), the exact remainder is taken: every finite x gives [0, 360).
 double Reduce360(double x);
 
 /// For the difference of two angles each within one turn: x - 360 when

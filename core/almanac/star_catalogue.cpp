@@ -3,6 +3,9 @@
 // in seconds of time and arcseconds per Julian century. Row index = BodyCode.
 // The row order fixes the body codes (Zubenelgenubi stands before Kochab
 // although Kochab's right ascension is the smaller): never re-sort or round.
+// Checked against the Hipparcos places of tools/hipparcos_stars.py: Peacock's
+// right ascension (20h 25m 38.9s) and the sign of Denebola's proper motion in
+// declination (the star moves south) are the Hipparcos values.
 
 #include "core/almanac/tables.h"
 
@@ -42,7 +45,7 @@ constexpr CatalogueStar kStarCatalogue[] = {
     {"Alphard", 9.4597898, -8.65860253, -0.0977, 3.325},
     {"Regulus", 10.13953074, 11.96720706, -1.6996, 0.4909},
     {"Dubhe", 11.06213019, 61.7510332, -1.9221, -3.5251},
-    {"Denebola", 11.81766044, 14.57206032, -3.4374, 11.3783},
+    {"Denebola", 11.81766044, 14.57206032, -3.4374, -11.3783},
     {"Gienah", 12.26343617, -17.54192947, -1.1158, 2.231},
     {"Acrux", 12.44330439, -63.09909166, -0.5212, -1.473},
     {"Gacrux", 12.51943314, -57.11321169, 0.3431, -26.433},
@@ -66,7 +69,7 @@ constexpr CatalogueStar kStarCatalogue[] = {
     {"Vega", 18.61564901, 38.7836918, 1.7192, 28.7459},
     {"Nunki", 18.92109048, -26.29672225, 0.1031, -5.265},
     {"Altair", 19.84638861, 8.86832198, 3.6221, 38.5538},
-    {"Peacock", 20.42846051, -56.7350901, 0.0937, -8.615},
+    {"Peacock", 20.42746051, -56.7350901, 0.0937, -8.615},
     {"Deneb", 20.69053187, 45.280338, 0.0148, 0.155},
     {"Enif", 21.73643281, 9.87501126, 0.2031, 0.138},
     {"Al Na'ir", 22.13721819, -46.96097543, 1.2464, -14.7909},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/frame/number_format.h"
+
 #include <string>
 #include <string_view>
 
@@ -55,7 +57,9 @@ inline constexpr std::string_view kDegreeSign = "\u00B0";
 /// the minutes formatted "00.0", "'" and the name letter, with no blanks:
 /// 41 deg 5.3' with name "N" gives "41°05.3'N". Should the minutes still print
 /// as 60.0 (a value a hair below the carry that DegreesToDegMin saw), the text
-/// carries too, so "60.0" never appears. decimalSeparator is the locale's.
-std::string DegMinText(const DegMin& angle, std::string_view name, std::string_view decimalSeparator = ".");
+/// carries too, so "60.0" never appears. decimalSeparator is the user's
+/// locale separator unless given.
+std::string DegMinText(const DegMin& angle, std::string_view name,
+                       std::string_view decimalSeparator = LocaleDecimalSeparator());
 
 } // namespace core::frame

@@ -61,7 +61,7 @@ std::optional<std::string> ArcminField(std::string_view text)
     const double value = FieldValue(text);
     if (!(value >= 0 && value <= kArcminLimit))
         return std::nullopt;
-    std::string minutes = FormatNumber(value, "00.0");
+    std::string minutes = FormatNumber(value, "00.0", ".");
     if (minutes.size() != 4)
         return std::nullopt;
     return minutes;
@@ -307,13 +307,15 @@ FavoritesFile ReadFavoritesFile(std::string_view bytes)
     int number = 0;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        std::size_t end = bytes.find('\n', start);
-        const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        std::size_t next = bytes.size();
         if (end == std::string_view::npos)
             end = bytes.size();
-        std::string_view line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        else if (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
+            next = end + 2;
+        else
+            next = end + 1;
+        const std::string_view line = bytes.substr(start, end - start);
         start = next;
         ++number;
 

@@ -125,9 +125,10 @@ struct FavoritesFile {
     bool Whole() const { return badLines == 0; }
 };
 
-/// Splits the file's bytes into lines (ended by CR LF, or by LF alone; the
-/// last line may lack its end) and keeps those that hold places. Never fails:
-/// a line that is not a place is counted and left out.
+/// Splits the file's bytes into lines (ended by CR LF, by LF alone or by CR
+/// alone, as other systems' editors write them; the last line may lack its
+/// end) and keeps those that hold places. Never fails: a line that is not a
+/// place is counted and left out.
 FavoritesFile ReadFavoritesFile(std::string_view bytes);
 
 /// The bytes of the file: every line followed by CR LF, in the given order.

@@ -78,6 +78,43 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
     return DigitsFilter(code);
 }
 
+bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
+{
+    if (!spec.keyFilter)
+        return true;
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos)
+        return true;
+    bool pointAllowed = false;
+    switch (spec.family) {
+    case FieldFamily::IntegerField:
+    case FieldFamily::DegreesField:
+    case FieldFamily::ClockTimeField:
+    case FieldFamily::YearField:
+        break;
+    case FieldFamily::DecimalField:
+    case FieldFamily::DmsMinutesField:
+        pointAllowed = true;
+        break;
+    case FieldFamily::SignedField:
+        pointAllowed = spec.decimalPoint;
+        while (i < text.size() && spec.signs.find(text[i]) != std::string_view::npos)
+            ++i;
+        break;
+    }
+    bool pointSeen = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && pointAllowed && !pointSeen)
+            pointSeen = true;
+        else if (c == ',' && spec.family == FieldFamily::DecimalField && spec.commaAlso)
+            continue;
+        else if (!IsDigit(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
 bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code, std::string_view text,
                int selectionStart)
 {
@@ -106,15 +143,25 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
                           std::string_view pairedText)
 {
     ChangeOutcome out;
+    out.textRefused = !FilterCouldProduce(spec, text);
+    if (out.textRefused) {
+        out.colour = BoxColour::Red;
+        out.showOutOfRange = true;
+    }
     switch (spec.check) {
     case FieldCheck::None:
         return out;
     case FieldCheck::NormalColourOnly:
-        out.colour = BoxColour::Normal;
+        if (!out.textRefused)
+            out.colour = BoxColour::Normal;
         return out;
     case FieldCheck::HookOnly:
-    case FieldCheck::OwnRule:
         out.runHook = true;
+        return out;
+    case FieldCheck::OwnRule:
+        // The window's rule would judge, and recolour, a text the box cannot
+        // hold; the mark above stands until the text is mended.
+        out.runHook = !out.textRefused;
         return out;
     case FieldCheck::Range:
         break;
@@ -158,6 +205,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
             break;
         }
     }
+    marked = marked || out.textRefused;
     if (marked)
         out.colour = BoxColour::Red;
     out.showOutOfRange = marked;
@@ -180,6 +228,8 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
 
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
+    if (!FilterCouldProduce(spec, text))
+        return false;
     const bool checked = spec.check == FieldCheck::Range || spec.check == FieldCheck::OwnRule;
     if (!checked || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
         return true;
@@ -187,6 +237,7 @@ bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::strin
     switch (spec.family) {
     case FieldFamily::IntegerField:
     case FieldFamily::DecimalField:
+        return value <= spec.leaveLimit.value_or(spec.limit);
     case FieldFamily::DegreesField:
         // A degrees box at its limit with non-zero minutes is red but may be left.
         return value <= spec.limit;

@@ -73,6 +73,7 @@ struct FieldSpec {
     ClockHours clockHours = ClockHours::UpTo23;
     UnitCheck unitCheck = UnitCheck::None;
     std::string_view outOfRangeText = kOutOfRange;
+    std::optional<double> leaveLimit{};  // IntegerField, DecimalField: held above this instead of limit (marked above limit)
 };
 
 /// What the window's controls say at the moment of a check.
@@ -95,6 +96,9 @@ struct ChangeOutcome {
     BoxColour colour = BoxColour::Keep;
     bool showOutOfRange = false;
     bool runHook = false;
+    /// The text is one the key filter could not have produced (pasted): marked
+    /// like a value out of range, whatever the box's check.
+    bool textRefused = false;
 };
 
 inline constexpr char32_t kBackspace = 8;
@@ -125,12 +129,26 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
 bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code, std::string_view text,
                int selectionStart);
 
-/// The change check of a box whose text is now text. pairedText is the
+/// Whether typing through the box's key filter could have produced text, so
+/// that pasted text is held to what typing allows. Leading blanks pass (the
+/// program right-aligns what it writes, and FieldValue skips them); then:
+/// digits only (IntegerField, DegreesField, ClockTimeField, YearField);
+/// digits and at most one "." (DecimalField, DmsMinutesField: a "." typed
+/// before the unit or mode changed stays); SignedField: its sign characters
+/// at the start only, then digits and, where decimalPoint, at most one ".".
+/// A box without a key filter takes any text.
+bool FilterCouldProduce(const FieldSpec& spec, std::string_view text);
+
+/// The change check of a box whose text is now text. A text the key filter
+/// could not have produced (FilterCouldProduce) is marked as out of range in
+/// every family and variant: red, the message, textRefused; the hooks run as
+/// they would for any marked value. pairedText is the
 /// paired minutes box's text (DegreesField only).
 ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, std::string_view text,
                           std::string_view pairedText = {});
 
 /// The leave check: true allows the focus to move on, false keeps it in the box.
+/// A text the key filter could not have produced is refused in every box.
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text);
 
 } // namespace core::frame

@@ -69,7 +69,21 @@ Pattern ParsePattern(std::string_view pattern)
     return p;
 }
 
+std::string& LocaleSeparator()
+{
+    static std::string separator = ".";
+    return separator;
+}
+
 } // namespace
+
+void SetLocaleDecimalSeparator(std::string_view separator)
+{
+    // An empty separator would run the digits together.
+    LocaleSeparator() = separator.empty() ? std::string(".") : std::string(separator);
+}
+
+std::string_view LocaleDecimalSeparator() { return LocaleSeparator(); }
 
 std::string FormatNumber(double value, std::string_view pattern, std::string_view decimalSeparator)
 {

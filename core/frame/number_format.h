@@ -5,6 +5,12 @@
 
 namespace core::frame {
 
+/// The user's locale decimal separator (UTF-8): "." until the program sets
+/// it, once at start, from the system's locale. Not for use across threads
+/// while it is being set.
+void SetLocaleDecimalSeparator(std::string_view separator);
+std::string_view LocaleDecimalSeparator();
+
 /// A number written by a display pattern, as the work forms print it.
 ///
 /// pattern: '0' is a digit that is always printed, '#' a digit printed only
@@ -24,11 +30,15 @@ namespace core::frame {
 ///
 /// Sign: "-" in front of a negative value, except one that rounds to zero,
 /// which prints without a sign (-0.04 with "0.0" is "0.0", never "-0.0").
-/// decimalSeparator replaces the "." of the pattern (the gui passes the
-/// user's locale separator). A non-finite value prints as an empty text.
+/// decimalSeparator replaces the "." of the pattern. By default it is the
+/// user's locale separator, as work forms and results print numbers; a text
+/// that goes back into an entry box or a file, which FieldValue reads with
+/// "." whatever the locale, passes "." explicitly. A non-finite value prints
+/// as an empty text.
 /// Throws std::invalid_argument for a pattern with any other character or a
 /// second '.' (a programming error: patterns are fixed in the code).
-std::string FormatNumber(double value, std::string_view pattern, std::string_view decimalSeparator = ".");
+std::string FormatNumber(double value, std::string_view pattern,
+                         std::string_view decimalSeparator = LocaleDecimalSeparator());
 
 /// The plain text of a number, as a number printed without a pattern shows:
 /// a blank for a value that is not negative or "-" for a negative one, then at

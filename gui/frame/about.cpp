@@ -23,12 +23,15 @@ constexpr const char* kToolGroups[] = {
     "Tides, Currents",
 };
 
+// Broken into lines that fit the window's width in its font: the box has no
+// scroll bars.
 constexpr const char* kCredits =
-    "Vellomar reproduces the methods and tables that navigation students\n"
-    "work with by hand, and owes them to the published works behind them:\n"
+    "Vellomar reproduces the methods and tables that navigation\n"
+    "students work with by hand, and owes them to the published\n"
+    "works behind them:\n"
     "\n"
-    "- The Nautical Almanac, its increments and corrections tables and\n"
-    "  its altitude correction tables.\n"
+    "- The Nautical Almanac, its increments and corrections tables\n"
+    "  and its altitude correction tables.\n"
     "- The sight reduction tables for marine and air navigation\n"
     "  (Pub. No. 229 and Pub. No. 249), and the earlier tables\n"
     "  H.O. 208, H.O. 211 and H.O. 214.\n"

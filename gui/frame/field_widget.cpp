@@ -2,6 +2,7 @@
 
 #include "gui/frame/messages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QValidator>
 
 #include <optional>
+#include <utility>
 #include <string>
 
 namespace gui::frame {
@@ -67,10 +69,12 @@ private:
     const int& maxLength_;
 };
 
-bool TakesFocusOnClick(QWidget* target, QWidget* window)
+/// Whether a press on target acts: it takes the focus on a click, or it is a
+/// button that acts without taking the focus (the print button's picture).
+bool ActsOnClick(QWidget* target, QWidget* window)
 {
     for (QWidget* w = target; w; w = w->parentWidget()) {
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+        if (w->isEnabled() && ((w->focusPolicy() & Qt::ClickFocus) || qobject_cast<QAbstractButton*>(w)))
             return true;
         if (w == window)
             break;
@@ -99,7 +103,8 @@ QWidget* WidgetOfWindow(const QWindow* window)
 
 /// Qt lets the focus go anywhere; the leave check needs a veto. While a field
 /// holds its window's focus and refuses to be left, this filter swallows the
-/// presses on the window's other focusable controls and the access keys of its
+/// presses on the window's other focusable controls and buttons (a picture
+/// button takes no focus but acts all the same) and the access keys of its
 /// controls, so neither the focus moves nor the control acts. Presses are
 /// caught where the window receives them, before the toolkit hands the focus
 /// to the control under the mouse. One per application.
@@ -117,7 +122,7 @@ public:
             if (!top)
                 return false;
             QWidget* target = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-            return target && TakesFocusOnClick(target, top) && Vetoed(target);
+            return target && ActsOnClick(target, top) && Vetoed(target);
         }
         // Shortcuts of QShortcut and QAction objects move no focus: they pass.
         if (type == QEvent::Shortcut && watched->isWidgetType())
@@ -195,8 +200,11 @@ core::frame::FieldSpec FieldWidget::CheckedSpec() const
 
 bool FieldWidget::LeaveAllowed() const
 {
+    // A text no key could type is never left, whatever the window's own rule.
+    if (!core::frame::FilterCouldProduce(spec_, RuleText(text())))
+        return false;
     if (leaveRule_)
-        return leaveRule_();
+        return leaveRule_(RuleText(text()));
     if (leaveVeto_ && leaveVeto_())
         return false;
     return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));
@@ -204,8 +212,9 @@ bool FieldWidget::LeaveAllowed() const
 
 void FieldWidget::RunChangeCheck()
 {
-    const auto outcome = core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
-                                                  paired_ ? RuleText(paired_->text()) : std::string());
+    const auto outcome = changeRule_ ? changeRule_(RuleText(text()))
+                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
+                                                                paired_ ? RuleText(paired_->text()) : std::string());
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.
     const QPointer<FieldWidget> self(this);
@@ -220,6 +229,12 @@ void FieldWidget::RunChangeCheck()
         paired_->SetColour(outcome.pairedColour);
     }
     SetColour(outcome.colour);
+    // A box whose check keeps its colour takes the normal one back once the
+    // text that marked it as pasted has gone.
+    if (outcome.textRefused)
+        refusedMark_ = true;
+    else if (std::exchange(refusedMark_, false) && outcome.colour == BoxColour::Keep)
+        SetColour(BoxColour::Normal);
     if (outcome.showOutOfRange) {
         ShowMessage(window(), QString::fromUtf8(spec_.outOfRangeText.data(), spec_.outOfRangeText.size()));
         if (!self)

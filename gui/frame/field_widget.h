@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <string_view>
 
 namespace gui::frame {
 
@@ -17,8 +18,9 @@ namespace gui::frame {
 ///   txtLDeg->SetPairedMinutes(txtLMin);
 ///
 /// The box then filters typed characters (a dropped one beeps), runs the change
-/// check after every change of its text, typed or set by the program (red
-/// marking and the modal "Out of Range"), and keeps the focus while its leave
+/// check after every change of its text, typed, pasted or set by the program
+/// (red marking and the modal "Out of Range", also for a pasted text that the
+/// filter would have refused), and keeps the focus while its leave
 /// check refuses: Tab, a click on another control of the same window and an
 /// access key are then swallowed, so a clicked button's command does not run.
 /// Closing the window is never held up.
@@ -31,6 +33,9 @@ public:
     explicit FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent = nullptr);
 
     const core::frame::FieldSpec& Spec() const { return spec_; }
+    /// Replaces the box's rules (a limit that follows another control); the
+    /// next change check uses them. The string views must outlive the box.
+    void SetSpec(const core::frame::FieldSpec& spec) { spec_ = spec; }
 
     /// DegreesField: the minutes box that is locked while the degrees equal the limit.
     void SetPairedMinutes(FieldWidget* minutes) { paired_ = minutes; }
@@ -53,9 +58,22 @@ public:
     /// A further rule of the window that keeps the focus in the box while it
     /// returns true (a watch time not later than the row above).
     void SetLeaveVeto(std::function<bool()> held) { leaveVeto_ = std::move(held); }
+    /// A box whose rules are the window's own: `change` replaces the family's
+    /// change check and `leave` its leave check; an empty function keeps the
+    /// family's. Both are given the box's text.
+    using ChangeRule = std::function<core::frame::ChangeOutcome(std::string_view)>;
+    using LeaveRule = std::function<bool(std::string_view)>;
+    void SetRules(ChangeRule change, LeaveRule leave)
+    {
+        changeRule_ = std::move(change);
+        leaveRule_ = std::move(leave);
+    }
     /// A leave check of the window's own in place of the family's: true
     /// allows the focus to move on.
-    void SetLeaveRule(std::function<bool()> rule) { leaveRule_ = std::move(rule); }
+    void SetLeaveRule(std::function<bool()> rule)
+    {
+        leaveRule_ = rule ? LeaveRule([rule = std::move(rule)](std::string_view) { return rule(); }) : LeaveRule();
+    }
 
     /// The design's maximum length limits what is typed or pasted; text set by
     /// the program is never cut, so its change check sees all of it. Hides
@@ -96,9 +114,12 @@ private:
     std::function<void()> clearHook_;
     std::function<double()> limit_;
     std::function<bool()> leaveVeto_;
-    std::function<bool()> leaveRule_;
+    ChangeRule changeRule_;
+    LeaveRule leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
+    /// The last change check marked a text the key filter could not produce.
+    bool refusedMark_ = false;
 };
 
 } // namespace gui::frame

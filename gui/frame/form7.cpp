@@ -9,6 +9,7 @@
 #include "gui/frame/field_widget.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/program.h"
+#include "gui/frame/regular_file.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -297,26 +298,25 @@ void Form7::LoadList()
 {
     fileNotWhole_ = false;
     const QString name = FileName();
-    if (!QFileInfo::exists(name)) {
+    const RegularFileRead file = ReadRegularFile(name);
+    if (!file.exists) {
         // A missing file is created empty; should that fail, the list simply
         // starts empty.
         QFile create(name);
         create.open(QIODevice::WriteOnly | QIODevice::NewOnly);
         return;
     }
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        // Nothing is shown, but a save must not replace a file it never read.
+    if (!file.ok) {
+        // A save must not replace a file it never read.
         fileNotWhole_ = true;
+        ShowMessage(this, QStringLiteral("%1 could not be read: %2.\n\nSaving the list will ask before it replaces "
+                                         "the file.")
+                              .arg(name, file.error));
         return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        fileNotWhole_ = true;
-    file.close();
 
-    const auto read =
-        core::frame::ReadFavoritesFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const auto read = core::frame::ReadFavoritesFile(
+        std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
     for (const auto& line : read.lines)
         AddEntry(line, static_cast<int>(lines_.size()));
     if (read.Whole())
@@ -333,15 +333,42 @@ void Form7::LoadList()
     ShowMessage(this, text);
 }
 
+bool Form7::KeepReplacedFile()
+{
+    const QString name = FileName();
+    const RegularFileRead old = ReadRegularFile(name);
+    // Only a file holds places to keep; a folder or a pipe under the name
+    // holds none.
+    if (!old.exists || (!old.ok && !QFileInfo(name).isFile()))
+        return true;
+    const QString backup = name + QStringLiteral(".bak");
+    QSaveFile copy(backup);
+    const bool kept = old.ok && copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+                      WriteAll(copy, old.bytes.toStdString()) && copy.commit();
+    if (!kept) {
+        ShowMessage(this, QStringLiteral("The list was not saved: %1 could not be kept as %2 (%3).\n\nThe file was "
+                                         "not changed.")
+                              .arg(name, backup, old.ok ? copy.errorString() : old.error));
+        return false;
+    }
+    return true;
+}
+
 bool Form7::SaveList()
 {
     const QString name = FileName();
-    if (fileNotWhole_ &&
-        !AskYesNo(this, QStringLiteral("%1 was not read whole when this window opened, so the list may lack some of "
-                                       "its lines. Saving replaces the file with the list as shown, and those lines "
-                                       "are lost.\n\nReplace the file?")
-                            .arg(name)))
-        return false;
+    if (fileNotWhole_) {
+        // Enter keeps the file: what did not load would be lost.
+        if (!AskYesNo(this,
+                      QStringLiteral("%1 was not read whole when this window opened, so the list may lack some of its "
+                                     "lines. Saving replaces the file with the list as shown, and those lines are "
+                                     "lost (the file is kept as %1.bak).\n\nReplace the file?")
+                          .arg(name),
+                      DefaultAnswer::No))
+            return false;
+        if (!KeepReplacedFile())
+            return false;
+    }
 
     // Written to a temporary file beside it and renamed over it, so a failed
     // save leaves the old file as it was.

@@ -42,6 +42,10 @@ private:
     /// Writes the list to the file; false when nothing was written (the save
     /// failed or the user kept a file that did not load whole).
     bool SaveList();
+    /// Before a file that did not load whole is replaced: copies it to
+    /// Favorite_Places.txt.bak. False, with a message, when it holds bytes
+    /// that could not be kept (the save then stops).
+    bool KeepReplacedFile();
     void AddEntry(const std::string& line, int row);
 
     void cmdAddLocation_Click();

@@ -24,11 +24,11 @@ void ShowMessage(QWidget* parent, const QString& text)
     box.exec();
 }
 
-bool AskYesNo(QWidget* parent, const QString& text)
+bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer)
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(core::frame::kAppTitle), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

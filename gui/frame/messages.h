@@ -14,9 +14,13 @@ namespace gui::frame {
 /// application's title as caption. Returns when the user has closed it.
 void ShowMessage(QWidget* parent, const QString& text);
 
+/// The button that Enter presses in a question.
+enum class DefaultAnswer { Yes, No };
+
 /// A modal question with Yes and No, captioned like every message box; true
-/// for Yes. Yes is the default button; Escape and the close button answer No.
-bool AskYesNo(QWidget* parent, const QString& text);
+/// for Yes. Yes is the default button unless the question would lose the
+/// user's data on a hasty Enter (then No); Escape and the close button answer No.
+bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
 /// The system's default beep.
 void Beep();

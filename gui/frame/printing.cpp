@@ -1,8 +1,11 @@
 #include "gui/frame/printing.h"
 
 #include "core/frame/print_layout.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/regular_file.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPrinter>
@@ -72,40 +75,62 @@ bool Printing::PrintWindowImage(QWidget* window)
     const double ratio = image.devicePixelRatio();
 
     QPrinter printer(QPrinter::HighResolution);
+    QString pdfFile;
     if (current_ == PdfFileEntry()) {
-        const QString file = askPdfFileName ? askPdfFileName(window) : QString();
-        if (file.isEmpty())
+        pdfFile = askPdfFileName ? askPdfFileName(window) : QString();
+        if (pdfFile.isEmpty())
+            return false;  // cancelled: nothing to report
+        if (const auto problem = RegularFileWriteProblem(pdfFile)) {
+            Report(window, pdfFile, *problem);
             return false;
+        }
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        printer.setOutputFileName(pdfFile);
     } else {
         printer.setPrinterName(current_);
     }
-    // Positions are measured from the paper's corner, so that "centred" is
-    // centred on the sheet.
+    // The printable width is the page less the printer's margins; it is read
+    // before positions are set to count from the paper's corner, so that
+    // "centred" is centred on the sheet.
+    const QRectF printable = printer.pageLayout().paintRect(QPageLayout::Inch);
     printer.setFullPage(true);
+    const QRectF paper = printer.pageLayout().fullRect(QPageLayout::Inch);
 
-    const QPageLayout layout = printer.pageLayout();
-    const QRectF paper = layout.fullRect(QPageLayout::Inch);
-    const QRectF printable = layout.paintRect(QPageLayout::Inch);
     const QScreen* screen = window->screen();
     const double dpiX = screen ? screen->logicalDotsPerInchX() : 96.0;
     const double dpiY = screen ? screen->logicalDotsPerInchY() : 96.0;
     const auto placed = core::frame::LayOutWindowImage(
         static_cast<int>(image.width() / ratio), static_cast<int>(image.height() / ratio), dpiX, dpiY,
         printable.width() * 1440.0, paper.width() * 1440.0, paper.height() * 1440.0);
-    if (placed.printedWidth <= 0)
+    if (placed.printedWidth <= 0) {
+        Report(window, pdfFile, QStringLiteral("the window's picture could not be taken"));
         return false;
+    }
 
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        Report(window, pdfFile, pdfFile.isEmpty() ? QStringLiteral("the printer did not accept the job")
+                                                  : QStringLiteral("the file could not be written"));
         return false;
+    }
     const double scale = printer.resolution() / 1440.0;
     const QRectF target(placed.left * scale, placed.top * scale, placed.printedWidth * scale,
                         placed.printedHeight * scale);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, image, QRectF(image.rect()));
-    return painter.end();
+    if (!painter.end()) {
+        Report(window, pdfFile, pdfFile.isEmpty() ? QStringLiteral("the printer did not finish the job")
+                                                  : QStringLiteral("the file could not be written"));
+        return false;
+    }
+    return true;
+}
+
+void Printing::Report(QWidget* window, const QString& pdfFile, const QString& reason) const
+{
+    const QString target = pdfFile.isEmpty() ? QStringLiteral("on the printer \"%1\"").arg(current_)
+                                             : QStringLiteral("to %1").arg(QFileInfo(pdfFile).absoluteFilePath());
+    ShowMessage(window, QStringLiteral("The window could not be printed %1: %2.").arg(target, reason));
 }
 
 } // namespace gui::frame

@@ -31,14 +31,19 @@ public:
 
     /// Prints an image of the window, title bar and border included where the
     /// windowing system can give them, centred on one page of the application
-    /// printer, shrunk to the printable width when wider. Returns false when
-    /// nothing was printed (no file name given, the job could not start).
+    /// printer, shrunk to the printable width (the page less the printer's
+    /// margins) when wider. Returns false when nothing was printed: a
+    /// cancelled file name silently; every failure (a PDF file that cannot be
+    /// written or is no regular file, a job the printer refuses) with a
+    /// message over the window naming the file or printer and the reason.
     bool PrintWindowImage(QWidget* window);
 
     /// Asks for the PDF file's name; an empty answer cancels the print.
     std::function<QString(QWidget* parent)> askPdfFileName;
 
 private:
+    void Report(QWidget* window, const QString& pdfFile, const QString& reason) const;
+
     QString current_;
 };
 

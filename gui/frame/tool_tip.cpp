@@ -18,6 +18,9 @@ public:
         : parent_(parent), rect_(rect), text_(std::move(text))
     {
         parent_->installEventFilter(this);
+        // The toolkit asks for tips only over the active window unless told
+        // otherwise; a tip shows whether or not its window is active.
+        parent_->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     }
     ~TipWindow() override
     {

@@ -15,7 +15,8 @@ namespace gui::frame {
 class TipWindow;
 
 /// One text tied to one rectangle of a window. With a parent window the text
-/// shows as the window's tool tip while the mouse rests in the rectangle;
+/// shows as the window's tool tip while the mouse rests in the rectangle,
+/// whether or not that window is the active one;
 /// without one the object is only a hit-test record (PointInBounds,
 /// GetToolTipText). Destroying the object removes its tip.
 class ToolTip {

@@ -14,6 +14,12 @@
 #include "gui/tools/noon/form19.h"
 #include "gui/tools/noon/form9.h"
 #include "gui/tools/noon/form5.h"
+#include "gui/tools/piloting/form13.h"
+#include "gui/tools/piloting/form20.h"
+#include "gui/tools/piloting/form21.h"
+#include "gui/tools/sailings/form12.h"
+#include "gui/tools/sailings/points_on_gcr.h"
+#include "gui/tools/planner/form2.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
@@ -27,6 +33,7 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
 {
     switch (id) {
     case WindowId::Form1: return std::make_unique<gui::tools::sight_reduction::Form1>(program);
+    case WindowId::Form2: return std::make_unique<gui::tools::planner::Form2>(program);
     case WindowId::Form3: return std::make_unique<Form3>(program);
     case WindowId::Form7: return std::make_unique<Form7>(program);
     case WindowId::frmAbout: return std::make_unique<frmAbout>(program);
@@ -43,8 +50,13 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form9: return std::make_unique<gui::tools::noon::Form9>(program);
     case WindowId::Form10: return std::make_unique<gui::tools::noon::Form10>(program);
     case WindowId::Form19: return std::make_unique<gui::tools::noon::Form19>(program);
+    case WindowId::Form13: return std::make_unique<gui::tools::piloting::Form13>(program);
+    case WindowId::Form20: return std::make_unique<gui::tools::piloting::Form20>(program);
+    case WindowId::Form21: return std::make_unique<gui::tools::piloting::Form21>(program);
     case WindowId::Form8: return std::make_unique<gui::tools::methods::Form8>(program);
     case WindowId::Form11: return std::make_unique<gui::tools::methods::Form11>(program);
+    case WindowId::Form12: return std::make_unique<gui::tools::sailings::Form12>(program);
+    case WindowId::frmPointsOnGCR: return std::make_unique<gui::tools::sailings::frmPointsOnGCR>(program);
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
     case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
     case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);

@@ -29,6 +29,19 @@ TEST(AngleRules, Reduce360AndWrap360)
     }
 }
 
+// Every finite input lands in [0, 360): a hair below zero must not come back
+// as 360 itself, and a huge value must not leave the turn.
+TEST(AngleRules, Reduce360StaysInsideOneTurnForEveryFiniteInput)
+{
+    for (double x : {-1e-14, -1e-300, -5e-324, -0.0, std::nextafter(360.0, 0.0), -std::nextafter(360.0, 0.0), 1e20,
+                     -1e20, 1.7e308, -1.7e308}) {
+        const double r = Reduce360(x);
+        EXPECT_GE(r, 0.0) << "Reduce360(" << x << ")";
+        EXPECT_LT(r, 360.0) << "Reduce360(" << x << ")";
+    }
+    EXPECT_DOUBLE_EQ(Reduce360(-1e-14), 0.0);
+}
+
 // ---- Nutation and obliquity ----------------------------------------------------
 
 TEST(Nutation, MeeusExample22a)

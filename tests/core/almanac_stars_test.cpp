@@ -165,14 +165,17 @@ TEST(AberrationRADec, ReadsEpsInDegreesAndChangesNothingElse)
     EXPECT_EQ(s.T, 0.1);
 }
 
-// ---- Independent check: ERFA apparent places ---------------------------------
+// ---- Independent check: Hipparcos places through ERFA --------------------------
 
-TEST(Stars, AgreeWithErfaWithinATenthOfAMinute)
+// The reference places start from PyEphem's star list (Hipparcos), not from
+// our catalogue, so a wrong entry of the catalogue fails here.
+TEST(Stars, AgreeWithHipparcosPlacesWithinFiveHundredthsOfAMinute)
 {
-    const auto rows = ReadReference("almanac_stars_erfa.csv", "# almanac stars: python3-erfa");
+    const auto rows = ReadReference("almanac_stars_erfa.csv", "# almanac stars: python3-ephem star list (Hipparcos)");
     ASSERT_EQ(rows.size(), 7u * 58u);
+    constexpr double kOnSkyTolerance = 0.05 / 60;
     double worstSHA = 0;
-    double worstDec = 0;
+    double worstOnSky = 0;
     for (const auto& row : rows) {
         ASSERT_EQ(row.size(), 4u);
         auto s = NewState(AlmanacTool::SightReduction);
@@ -181,25 +184,23 @@ TEST(Stars, AgreeWithErfaWithinATenthOfAMinute)
         s.Stars();
         const double dRA = AngleDiff(s.RA, row[2]);
         const double dDec = s.Dec - row[3];
-        const double onSky = dRA * std::cos(row[3] * s.Pi / 180);
-        // The student reads right ascension as SHA to 0.1'. For Polaris,
-        // 1/cos Dec (about 80) magnifies the few hundredths of an arcsecond by
-        // which this classical method (IAU 1976 precession, 63 nutation terms,
-        // low-precision aberration) differs from the modern one; its SHA is
-        // held to 0.2' and its place on the sky to 0.1'.
-        const double shaTolerance = s.Body == 0 ? 2 * kTenthArcminDeg : kTenthArcminDeg;
-        EXPECT_NEAR(dRA, 0, shaTolerance) << "JD " << row[0] << " star " << row[1] << ": RA " << s.RA << " expected "
-                                          << row[2];
-        EXPECT_NEAR(onSky, 0, kTenthArcminDeg) << "JD " << row[0] << " star " << row[1];
-        EXPECT_NEAR(dDec, 0, kTenthArcminDeg) << "JD " << row[0] << " star " << row[1] << ": Dec " << s.Dec
-                                               << " expected " << row[3];
-        if (s.Body != 0)
+        const double onSky = std::hypot(dRA * std::cos(row[3] * s.Pi / 180), dDec);
+        EXPECT_LT(onSky, kOnSkyTolerance) << "JD " << row[0] << " star " << row[1] << ": RA " << s.RA << " expected "
+                                          << row[2] << ", Dec " << s.Dec << " expected " << row[3] << ", "
+                                          << onSky * 60 << "' apart";
+        // The student reads right ascension as SHA to 0.1'. Near the pole,
+        // 1/cos Dec (about 80 for Polaris) magnifies the hundredths of an
+        // arcsecond by which this classical method differs from the modern
+        // one, so Polaris is held on the sky only.
+        if (s.Body != 0) {
+            EXPECT_NEAR(dRA, 0, kTenthArcminDeg) << "JD " << row[0] << " star " << row[1];
             worstSHA = std::max(worstSHA, std::fabs(dRA));
-        worstDec = std::max(worstDec, std::fabs(dDec));
+        }
+        worstOnSky = std::max(worstOnSky, onSky);
     }
-    // The 57 navigational stars agree far better than the printed digit.
+    // Far better than the printed digit: a wrong entry shows as arcseconds.
     EXPECT_LT(worstSHA * 3600, 1.0);
-    EXPECT_LT(worstDec * 3600, 1.0);
+    EXPECT_LT(worstOnSky * 3600, 1.0);
 }
 
 } // namespace

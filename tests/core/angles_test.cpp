@@ -1,5 +1,7 @@
 #include "core/frame/angles.h"
 
+#include "decimal_separator_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -99,6 +101,8 @@ TEST(DegMinText, UsesTheLocaleSeparatorAndAnEmptyName)
 {
     EXPECT_EQ(DegMinText(DegMin{41, 5.3, false}, "N", ","), "41°05,3'N");
     EXPECT_EQ(DegMinText(DegMin{180, 0.0, false}, ""), "180°00.0'");
+    test::DecimalSeparatorScope comma(",");
+    EXPECT_EQ(DegMinText(DegMin{180, 0.0, false}, "W"), "180°00,0'W");
 }
 
 struct FoldCase {

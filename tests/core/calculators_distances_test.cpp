@@ -188,8 +188,10 @@ TEST(Distances, IndexCorrection)
     const Case cases[] = {
         {"off the arc (rdg.)", "2", "22.3", 97.7},
         {"off the arc (val.)", "1", "37.7", 97.7},
-        {"off the arc (rdg.)", "2", "0", 60.0},  // a drum reading of 0 counts 0, not 60
-        {"off the arc (rdg.)", "2", "", 60.0},
+        // A reading of d deg 0.0' is the whole d degrees, next to 2 deg 0.1'.
+        {"off the arc (rdg.)", "2", "0", 120.0},
+        {"off the arc (rdg.)", "2", "", 120.0},
+        {"off the arc (rdg.)", "2", "0.1", 119.9},
         {"on the arc", "0", "3", -3.0},
     };
     for (const auto& c : cases) {

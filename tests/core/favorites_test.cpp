@@ -2,6 +2,8 @@
 #include "core/frame/field_value.h"
 #include "core/frame/windows_1252.h"
 
+#include "decimal_separator_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -347,7 +349,9 @@ std::vector<FileCase> FileCases()
         {"NinetyCharacters", kHomePort.substr(0, 90) + kCrLf, {}, 1, 1, F::TooShort},
         {"UndefinedByte", Replaced(a, 3, "\x81") + kCrLf + m + kCrLf, {m}, 1, 1, F::NotText},
         {"NulByte", a + kCrLf + Replaced(m, 1, std::string(1, '\0')) + kCrLf, {a}, 1, 2, F::NotText},
-        {"LoneCarriageReturns", a + "\r" + m + "\r", {}, 1, 1, F::NotText},
+        {"LoneCarriageReturns", a + "\r" + m + "\r" + z, {a, m, z}, 0, 0, F::None},
+        {"MixedLineEnds", a + "\r" + m + kCrLf + z + "\n", {a, m, z}, 0, 0, F::None},
+        {"CarriageReturnTwiceIsAnEmptyLine", a + "\r\r\n" + m + kCrLf, {a, m}, 1, 2, F::TooShort},
         {"Utf8ByteOrderMark", "\xEF\xBB\xBF" + a + kCrLf, {}, 1, 1, F::BadLayout},
         {"Utf8DegreeSign", Replaced(a, 40, "\xC2\xB0") + kCrLf, {}, 1, 1, F::BadLayout},
         {"HemisphereX", Replaced(a, 46, "X") + kCrLf, {}, 1, 1, F::BadLayout},
@@ -576,6 +580,16 @@ TEST(FavoritesHandOver, HorizonOptionsOfNaturalAndArtificialPlaces)
         EXPECT_EQ(writes[27].window, Form5);
         EXPECT_EQ(writes[27].control, option);
     }
+}
+
+// The file holds "." whatever the user's locale, so that the file reads the
+// same on every machine and its minutes go into the boxes as FieldValue reads.
+TEST(FavoritesFile, MinutesAreWrittenWithAPointInACommaLocale)
+{
+    test::DecimalSeparatorScope comma(",");
+    const auto entry = BuildFavoriteLine(HomePortInput());
+    ASSERT_EQ(entry.error, FavoriteEntryError::None);
+    EXPECT_EQ(Visible(entry.line), Visible(kHomePort));
 }
 
 TEST(FavoritesHandOver, MinutesAreHandedOverWithAPoint)

@@ -38,6 +38,7 @@ const FieldSpec kTab2Min{.family = FieldFamily::IntegerField, .limit = 59, .leng
 const FieldSpec kWEMin{.family = FieldFamily::IntegerField, .limit = 9, .leaveCheck = false};
 const FieldSpec kFilterOnlyDigits{.family = FieldFamily::IntegerField, .check = FieldCheck::None};
 const FieldSpec kFilterOnlyDecimal{.family = FieldFamily::DecimalField, .check = FieldCheck::None};
+const FieldSpec kCommaDecimal{.family = FieldFamily::DecimalField, .commaAlso = true, .check = FieldCheck::None};
 const FieldSpec kHookOnly{.family = FieldFamily::IntegerField, .check = FieldCheck::HookOnly};
 // The methods workbench's Ho boxes: their own change rule, the family's leave check.
 const FieldSpec kHoDeg{.family = FieldFamily::IntegerField, .limit = 90, .check = FieldCheck::OwnRule};
@@ -46,6 +47,7 @@ const FieldSpec kHoMin{.family = FieldFamily::SignedField, .limit = 59.9, .lower
 const FieldSpec kLoDeg5{.family = FieldFamily::DegreesField, .limit = 180, .keyFilter = false,
                         .hookOrder = HookOrder::ClearFirst};
 const FieldSpec kLDeg18{.family = FieldFamily::DegreesField, .limit = 90, .hookOrder = HookOrder::RecomputeOrClear};
+const FieldSpec kMLDeg{.family = FieldFamily::IntegerField, .limit = 55, .leaveLimit = 90};  // marked above 55, held above 90
 const FieldSpec kUTs19{.family = FieldFamily::IntegerField, .limit = 60, .hookOrder = HookOrder::RecomputeOrClear};
 const FieldSpec kPressure{.family = FieldFamily::DecimalField, .leaveCheck = false, .unitCheck = UnitCheck::Pressure};
 const FieldSpec kTemperature{.family = FieldFamily::SignedField, .decimalPoint = true, .signs = "-",
@@ -161,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(NoFilter, FieldKeyFilterTest, ::testing::Values(
 // ---------------------------------------------------------------------------
 // Change checks. The outcome is written as its steps in the order the box
 // applies them: "clear", "paired-on"/"paired-off", "paired-<colour>",
-// "<colour>", "message", "hook".
+// "<colour>", "message", "hook", and "pasted" for a text the filter could not type.
 
 const char* ColourName(BoxColour c)
 {
@@ -184,6 +186,7 @@ std::string Describe(const ChangeOutcome& o)
     if (o.colour != BoxColour::Keep) add(ColourName(o.colour));
     if (o.showOutOfRange) add("message");
     if (o.runHook) add("hook");
+    if (o.textRefused) add("pasted");
     return s;
 }
 
@@ -214,7 +217,6 @@ INSTANTIATE_TEST_SUITE_P(RangeMark, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"minutes exactly 59.9", &kLMin, {}, "59.9", "", "Normal hook"},
     ChangeCase{"minutes 59.95, five characters set by the program", &kLMin, {}, "59.95", "", "Red message hook"},
     ChangeCase{"minutes 59.90001", &kLMin, {}, "59.90001", "", "Red message hook"},
-    ChangeCase{"comma ends the number", &kLMin, {}, "5,99", "", "Normal hook"},
     ChangeCase{"no leave check still marks", &kWEMin, {}, "12", "", "Red message hook"},
     ChangeCase{"full length only: 6 of 2", &kTab2Min, {}, "6", "", "Normal hook"},
     ChangeCase{"full length only: 60", &kTab2Min, {}, "60", "", "Red message hook"},
@@ -316,6 +318,36 @@ INSTANTIATE_TEST_SUITE_P(Units, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"C 56", &kTemperature, Unit("C"), "56", "", "Red message hook"},
     ChangeCase{"C lone minus", &kTemperature, Unit("C"), "-", "", "Normal hook"}));
 
+// Text that arrives by pasting is held to what the key filter lets through:
+// anything it could not have typed is marked like a value out of range, in
+// every family and check variant. Leading blanks are the program's own
+// right-aligned writes.
+INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
+    ChangeCase{"integer with a sign", &kLDeg7, {}, "-5", "", "Red message hook pasted"},
+    ChangeCase{"integer with a point", &kLDeg7, {}, "4.5", "", "Red message hook pasted"},
+    ChangeCase{"integer right-aligned by the program", &kLDeg7, {}, " 45", "", "Normal hook"},
+    ChangeCase{"integer blank inside", &kLDeg7, {}, "4 5", "", "Red message hook pasted"},
+    ChangeCase{"decimal second point", &kLMin, {}, "1.2.3", "", "Red message hook pasted"},
+    ChangeCase{"decimal comma", &kLMin, {}, "5,99", "", "Red message hook pasted"},
+    ChangeCase{"decimal exponent", &kLMin, {}, "1e1", "", "Red message hook pasted"},
+    ChangeCase{"degrees with a letter", &kLatDeg, {}, "4a", "", "paired-on paired-Normal Red message hook pasted"},
+    ChangeCase{"minutes DM.m negative", &kHsMin, kDmMode, "-1", "", "Red message hook pasted"},
+    ChangeCase{"minutes DMS with the point typed in DM.m", &kHsMin, kDmsMode, "30.5", "", "Normal hook"},
+    ChangeCase{"signed sign after a digit", &kZDh, kOptionOn, "5-", "", "Red message hook pasted"},
+    ChangeCase{"signed point where none is taken", &kZDh, kOptionOff, "+1.5", "", "Red message hook pasted"},
+    ChangeCase{"signed with its point", &kK1, {}, "-1.5", "", "Normal hook"},
+    ChangeCase{"signed foreign sign", &kTemperature, Unit("F"), "+5", "", "Red message hook pasted"},
+    ChangeCase{"clock with a colon", &kTime4, {}, "12:0", "", "Red message hook pasted"},
+    ChangeCase{"year with a letter", &kYear, {}, "2o24", "", "Red message hook pasted"},
+    ChangeCase{"filter only, negative", &kFilterOnlyDecimal, {}, "-1", "", "Red message pasted"},
+    ChangeCase{"filter only, digits", &kFilterOnlyDigits, {}, "12", "", ""},
+    ChangeCase{"commas a box takes as typed", &kCommaDecimal, {}, "1,5,", "", ""},
+    ChangeCase{"a box taking commas still refuses a sign", &kCommaDecimal, {}, "-1,5", "", "Red message pasted"},
+    ChangeCase{"hook only", &kHookOnly, {}, "x", "", "Red message hook pasted"},
+    ChangeCase{"own rule waits for a text the box can hold", &kHoDeg, {}, "-5", "", "Red message pasted"},
+    ChangeCase{"normal colour only", &kTab2Hour, {}, "5-", "", "Red message pasted"},
+    ChangeCase{"no key filter takes anything", &kYear5, {}, "ab", "", "clear Normal hook"}));
+
 TEST(FieldChangeCheck, NoonSightPressureMessageTextIsPartOfTheDeclaration)
 {
     FieldSpec noon = kPressure;
@@ -392,6 +424,22 @@ INSTANTIATE_TEST_SUITE_P(Variants, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"table-2 hour", &kTab2Hour, {}, "-99", true},
     LeaveCase{"pressure", &kPressure, Unit("mbar"), "5000", true},
     LeaveCase{"temperature", &kTemperature, Unit("C"), "99", true},
-    LeaveCase{"recompute-or-clear keeps the family's check", &kUTs19, {}, "61", false}));
+    LeaveCase{"recompute-or-clear keeps the family's check", &kUTs19, {}, "61", false},
+    LeaveCase{"marked but left below the leave limit", &kMLDeg, {}, "60", true},
+    LeaveCase{"held above the leave limit", &kMLDeg, {}, "91", false}));
+
+// A text the key filter could not have produced is never left, whatever the
+// box's check.
+INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
+    LeaveCase{"integer with a sign", &kLDeg7, {}, "-5", false},
+    LeaveCase{"integer right-aligned", &kLDeg7, {}, "  5", true},
+    LeaveCase{"decimal second point", &kLMin, {}, "1.2.", false},
+    LeaveCase{"no leave check", &kWEMin, {}, "-1", false},
+    LeaveCase{"filter only", &kFilterOnlyDecimal, {}, "-1", false},
+    LeaveCase{"hook only", &kHookOnly, {}, "1a", false},
+    LeaveCase{"own rule", &kHoDeg, {}, "-5", false},
+    LeaveCase{"pressure", &kPressure, Unit("in Hg"), "-30", false},
+    LeaveCase{"signed star", &kTab2Ht, {}, "*5", true},
+    LeaveCase{"no key filter takes anything", &kLoDeg5, {}, "x", true}));
 
 } // namespace

@@ -256,7 +256,7 @@ sr::SavedSights ThreeSaved()
         v.ZN = zn;
         v.Lat = drl;
         v.Lo = drlo;
-        sr::SaveForFix(store, c, v);
+        sr::SaveForFix(store, sr::SightOfReduction(c, v));
     };
     save("Vega", 19, 5, 30, 6.0, 0, "40", "00.0", "N", "70", "00.0", "W", 40, 70);
     save("Arcturus", 19, 12, 4, -2.3, 245, "40", "00.0", "N", "70", "00.0", "W", 40, 70);
@@ -313,7 +313,7 @@ TEST(LeastSquaresFix, TicksTakeTheEntriesAndTheListShowsTheStoreNow)
     sr::Form1Variables v;
     v.ZTh = 23;
     v.ZN = 10;
-    sr::SaveForFix(store, c, v);
+    sr::SaveForFix(store, sr::SightOfReduction(c, v));
 
     Canvas canvas(kFormWidthTwips, kFormHeightTwips);
     const sr::FixOutcome out = sr::LeastSquaresFix(store, {true, false, true}, canvas);

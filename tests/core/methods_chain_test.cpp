@@ -78,22 +78,68 @@ TEST(MethodChain, NASRShowsItsBoxesAndTheTableChoice)
     EXPECT_EQ(canvas.TextLines().size(), 15u);
 }
 
-TEST(MethodChain, AMethodNotBuiltSaysSoAndChangesNothing)
+TEST(MethodChain, ThePublishedTableMethodsShowTheirOwnOptionsAndBoxes)
 {
-    m::Workbench bench;
+    struct Case {
+        m::Method method;
+        m::HO214Solution solution;
+        std::vector<m::Control> shown, hidden;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {m::Method::Pub249, m::HO214Solution::d, {m::Control::Shape3, m::Control::Line4},
+         {m::Control::chkDSD, m::Control::frame214, m::Control::Shape1, m::Control::cmdSave}, 13},
+        {m::Method::Pub229, m::HO214Solution::d, {m::Control::chkDSD},
+         {m::Control::Shape3, m::Control::Line4, m::Control::frame214, m::Control::cmdSave}, 13},
+        {m::Method::HO214, m::HO214Solution::d, {m::Control::frame214, m::Control::Label9},
+         {m::Control::chkDSD, m::Control::frameS, m::Control::Shape3, m::Control::cmdSave}, 14},
+        // Solved from the DR: no AP/EP and no DR-LOP distance.
+        {m::Method::HO214, m::HO214Solution::dtL, {m::Control::frame214, m::Control::Label9},
+         {m::Control::chkDSD, m::Control::Line4}, 12},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(m::MethodName(k.method)));
+        m::Workbench bench;
+        Canvas canvas(10080, 5445);
+        m::MethodsControls c = WorkedSight();
+        c.solution214 = k.solution;
+        const m::ChainOutcome out = bench.RunChain(k.method, c, canvas);
+        ASSERT_EQ(out.status, Status::Completed);
+        EXPECT_TRUE(out.messages.empty());
+        EXPECT_FALSE(out.saveShown);
+        for (const m::Control control : k.shown)
+            EXPECT_EQ(Last(out.controls, control), true) << m::ControlName(control);
+        for (const m::Control control : k.hidden)
+            EXPECT_EQ(Last(out.controls, control), false) << m::ControlName(control);
+        EXPECT_EQ(canvas.TextLines().size(), k.lines);
+        EXPECT_EQ(canvas.Font().name, m::kWorkFormFont);
+    }
+}
+
+TEST(MethodChain, AMethodWithoutAStepSaysSoAndChangesNothing)
+{
+    const m::Method all[] = {m::Method::LawOfCosines, m::Method::NASR, m::Method::Pub249,
+                             m::Method::Pub229,       m::Method::HO211, m::Method::HO214,
+                             m::Method::HO208,        m::Method::STable, m::Method::Sadler};
+    m::MethodChain bare;
+    m::MethodsVariables vars;
     Canvas canvas(10080, 5445);
-    for (const m::Method method : {m::Method::Pub249, m::Method::Pub229, m::Method::HO214}) {
-        const m::ChainOutcome out = bench.RunChain(method, WorkedSight(), canvas);
+    for (const m::Method method : all) {
+        const m::ChainOutcome out = bare.Run(method, WorkedSight(), vars, canvas);
         EXPECT_EQ(out.status, Status::NotBuilt);
         ASSERT_EQ(out.messages.size(), 1u);
         EXPECT_EQ(out.messages[0], m::NotBuiltMessage(method));
         EXPECT_TRUE(out.controls.empty());
     }
     EXPECT_EQ(m::NotBuiltMessage(m::Method::Pub249), "The Pub. 249 method is not built yet. No reduction was made.");
-    EXPECT_EQ(bench.Variables().FlagSRFLoCNASR, 0);
-    EXPECT_EQ(bench.Variables().GHA, 0);
+    EXPECT_EQ(vars.FlagSRFLoCNASR, 0);
+    EXPECT_EQ(vars.GHA, 0);
     EXPECT_TRUE(canvas.Ops().empty());
-    EXPECT_FALSE(bench.DiagramSight().has_value());
+
+    // The window's chain has a step for every trigger.
+    const m::MethodChain chain = m::MakeMethodChain();
+    for (const m::Method method : all)
+        EXPECT_NE(chain.Find(method), nullptr) << m::MethodName(method);
 }
 
 /// A method that stops after a message, having changed L as a method may.

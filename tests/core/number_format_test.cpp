@@ -1,5 +1,7 @@
 #include "core/frame/number_format.h"
 
+#include "decimal_separator_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -89,6 +91,29 @@ TEST(FormatNumber, DecimalSeparatorOfTheLocale)
     EXPECT_EQ(FormatNumber(2.25, "0.0", ","), "2,3");
     EXPECT_EQ(FormatNumber(5, "0", ","), "5");
     EXPECT_EQ(FormatNumber(2, "0.##", ","), "2");
+}
+
+// The default separator is the one the program read from the user's locale
+// at start; a text for an entry box or a file asks for "." itself.
+TEST(FormatNumber, DefaultSeparatorIsTheUsersLocale)
+{
+    EXPECT_EQ(FormatNumber(5.25, "00.0"), "05.3");
+    {
+        test::DecimalSeparatorScope comma(",");
+        EXPECT_EQ(core::frame::LocaleDecimalSeparator(), ",");
+        EXPECT_EQ(FormatNumber(5.25, "00.0"), "05,3");
+        EXPECT_EQ(FormatNumber(5.25, "00.0", "."), "05.3");
+        EXPECT_EQ(FormatNumber(5, "0"), "5");
+    }
+    {
+        test::DecimalSeparatorScope arabic("\u066B");  // two bytes in UTF-8
+        EXPECT_EQ(FormatNumber(-0.5, "0.00"), "-0\u066B50");
+    }
+    {
+        test::DecimalSeparatorScope none("");  // never runs the digits together
+        EXPECT_EQ(FormatNumber(5.25, "00.0"), "05.3");
+    }
+    EXPECT_EQ(FormatNumber(5.25, "00.0"), "05.3");
 }
 
 TEST(FormatNumber, NonFiniteValuesPrintNothing)

@@ -35,7 +35,7 @@ struct Window {
     sr::SaveOutcome Save(sr::SavedSights& store, int number)
     {
         vars.ZTm = static_cast<std::int16_t>(number);
-        return sr::SaveForFix(store, controls, vars);
+        return sr::SaveForFix(store, sr::SightOfReduction(controls, vars));
     }
 };
 
@@ -82,7 +82,7 @@ TEST_P(SavedIntercept, RoundedWithItsLetter)
 
 INSTANTIATE_TEST_SUITE_P(Cases, SavedIntercept, ::testing::ValuesIn(kIntercepts));
 
-TEST(SaveForFix, StoresTheReductionsNumbersWithTheTextsOfTheMoment)
+TEST(SaveForFix, StoresTheReducedSightsNumbersAndTexts)
 {
     sr::SavedSights store;
     Window w;
@@ -91,7 +91,6 @@ TEST(SaveForFix, StoresTheReductionsNumbersWithTheTextsOfTheMoment)
     w.vars.ZN = 359;
     w.vars.Lat = -12.5;
     w.vars.Lo = -150.25;
-    // Body and DR boxes changed after the reduction, before the save.
     w.controls.cboBody = "Sun L.L.";
     w.controls.txtLDeg = "13";
     w.controls.txtLMin = "30,0";

@@ -67,7 +67,8 @@ TEST(SightReductionAltitude, IndexCorrection)
         {"off the arc (rdg.) 2 deg 22.3'", sr::kIeOffTheArcReading, false, "2", "22.3", "", 97.7, 37.7},
         {"off the arc (val.) 1 deg 37.7'", sr::kIeOffTheArcValue, false, "1", "37.7", "", 97.7, 37.7},
         {"on the arc 0 deg 02.0'", sr::kIeOnTheArc, false, "0", "2.0", "", -2.0, 2.0},
-        {"off the arc (rdg.) 2 deg 00.0': the whole 2 deg", sr::kIeOffTheArcReading, false, "2", "00.0", "", 120.0, 0.0},
+        {"off the arc (rdg.) 2 deg 00.0'", sr::kIeOffTheArcReading, false, "2", "00.0", "", 120.0, 0.0},
+        {"off the arc (rdg.) 2 deg 00.1'", sr::kIeOffTheArcReading, false, "2", "00.1", "", 119.9, 59.9},
         {"off the arc (rdg.) 1 deg 58' 30\" (DMS)", sr::kIeOffTheArcReading, true, "1", "58", "30", 1.5, 1.5},
         {"empty boxes", sr::kIeOnTheArc, false, "", "", "", 0.0, 0.0},
     };

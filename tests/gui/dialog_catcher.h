@@ -5,8 +5,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QStringList>
 
 #include <deque>
@@ -30,6 +32,7 @@ public:
         QString text;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;
+        QString defaultButton;  ///< the text of the button Enter presses, empty when none
     };
 
     DialogCatcher()
@@ -60,6 +63,9 @@ public:
     /// shown while the queue is empty, or without the queued button, close as
     /// before: OK, else the escape button (No of a Yes/No question).
     void Answer(QMessageBox::StandardButton button) { answers_.push_back(button); }
+    /// Queues Enter as the answer to the next box: it presses whatever button
+    /// the box made its default.
+    void AnswerWithEnter() { answers_.push_back(QMessageBox::NoButton); }
 
     void Clear()
     {
@@ -74,22 +80,39 @@ public:
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (!box)
             return false;
-        Caught caught{box->windowTitle(), box->text(), box->icon(), {}};
+        Caught caught{box->windowTitle(), box->text(), box->icon(), {}, {}};
         for (QAbstractButton* b : box->buttons())
             caught.buttons << b->text();
+        if (box->defaultButton())
+            caught.defaultButton = box->defaultButton()->text();
         messages_.push_back(caught);
         // Closed from the box's own event loop, as the user would. The
         // offscreen platform does not give the activation back to the window
         // below when a modal box closes; a desktop does, so it is done here.
         QPointer<QWidget> below = QApplication::activeWindow();
         QAbstractButton* answer = nullptr;
-        if (!answers_.empty() && box->button(answers_.front())) {
+        bool enter = false;
+        if (!answers_.empty() && answers_.front() == QMessageBox::NoButton) {
+            enter = true;
+            answers_.pop_front();
+        } else if (!answers_.empty() && box->button(answers_.front())) {
             answer = box->button(answers_.front());
             answers_.pop_front();
         }
         QMetaObject::invokeMethod(
             box,
-            [box, below, answer] {
+            [box, below, answer, enter] {
+                if (enter) {
+                    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+                    QApplication::sendEvent(box, &press);
+                    if (box->isVisible())
+                        box->reject();  // a box without a default button
+                    if (below) {
+                        below->activateWindow();
+                        QCoreApplication::processEvents();
+                    }
+                    return;
+                }
                 QAbstractButton* button = answer ? answer : box->button(QMessageBox::Ok);
                 if (!button)
                     button = box->escapeButton();

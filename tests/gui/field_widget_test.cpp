@@ -7,12 +7,16 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -408,6 +412,76 @@ TEST(FieldWidget, PastingIsNotFilteredButIsChecked)
     QApplication::clipboard()->setText("12345");
     form.field->paste();  // longer than the design allows: nothing is pasted
     EXPECT_EQ(form.field->text(), "");
+}
+
+// A height of eye pasted as "-5" gave a negative dip with no word: text that
+// arrives by any paste path is checked as if typed. Each path on the same
+// filter-only decimal box.
+TEST(FieldWidget, EveryPastePathMarksTextTheFilterWouldRefuse)
+{
+    const FieldSpec heightOfEye{.family = FieldFamily::DecimalField, .check = FieldCheck::None};
+    struct Path {
+        const char* name;
+        std::function<void(FieldWidget*)> paste;
+    };
+    const Path paths[] = {
+        {"context menu",
+         [](FieldWidget* box) {
+             std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+             const auto actions = menu->actions();
+             const auto paste = std::find_if(actions.begin(), actions.end(), [](const QAction* a) {
+                 return a->text().startsWith(QStringLiteral("&Paste"));
+             });
+             ASSERT_NE(paste, actions.end());
+             (*paste)->trigger();
+         }},
+        {"middle click", [](FieldWidget* box) { QTest::mouseClick(box, Qt::MiddleButton); }},
+        {"Shift+Insert", [](FieldWidget* box) { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        Form form(heightOfEye, 4);
+        test::DialogCatcher catcher;
+        QApplication::clipboard()->setText(QStringLiteral("-5"));
+        const bool selection = QApplication::clipboard()->supportsSelection();
+        if (selection)
+            QApplication::clipboard()->setText(QStringLiteral("-5"), QClipboard::Selection);
+        path.paste(form.field);
+        if (std::string_view(path.name) == "middle click" && !selection) {
+            // A platform without a selection buffer pastes nothing this way.
+            EXPECT_EQ(form.field->text(), QString());
+            continue;
+        }
+        EXPECT_EQ(form.field->text(), QStringLiteral("-5"));
+        EXPECT_EQ(form.field->Colour(), BoxColour::Red);
+        EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+        EXPECT_FALSE(form.TabLeaves());
+        QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+        EXPECT_EQ(form.commands, 0) << "the button's command ran on a pasted sign";
+
+        // Typing a number over it gives the box back its colour and its leave.
+        form.field->selectAll();
+        QTest::keyClick(form.field, '5');
+        EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
+        EXPECT_TRUE(form.TabLeaves());
+        EXPECT_EQ(catcher.Messages().size(), 1u);
+    }
+}
+
+// A window's own leave rule judges values; it never lets a pasted text the
+// key filter refuses out of the box.
+TEST(FieldWidget, AWindowsOwnLeaveRuleStillRefusesPastedText)
+{
+    Form form({.family = FieldFamily::ClockTimeField, .length = 4, .check = FieldCheck::None}, 4);
+    form.field->SetLeaveRule([] { return true; });
+    test::DialogCatcher catcher;
+    QApplication::clipboard()->setText(QStringLiteral("12:3"));
+    QTest::keyClick(form.field, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(form.field->text(), QStringLiteral("12:3"));
+    EXPECT_FALSE(form.TabLeaves());
+    form.field->selectAll();
+    QTest::keyClicks(form.field, "1230");
+    EXPECT_TRUE(form.TabLeaves());
 }
 
 TEST(FieldWidget, ProgramWritesRunTheCheck)

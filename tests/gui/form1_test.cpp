@@ -7,16 +7,22 @@
 #include "gui/frame/canvas_widget.h"
 #include "gui/frame/control_access.h"
 #include "gui/frame/field_widget.h"
+#include "gui/frame/locale.h"
+#include "gui/frame/printing.h"
 #include "gui/frame/program.h"
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
+#include "tests/core/decimal_separator_scope.h"
 #include "tests/core/reference_sights.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -40,6 +46,15 @@ using gui::frame::WindowId;
 using gui::tools::sight_reduction::Form1;
 using gui::tools::sight_reduction::Form22;
 using gui::tools::sight_reduction::Form4;
+
+/// With VELLOMAR_SCREENSHOTS set to a folder, saves the window's picture
+/// there under the name, for looking at.
+void SaveShot(QWidget& window, const char* name)
+{
+    const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
+    if (!folder.isEmpty())
+        window.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
 
 const char* ColourName(BoxColour c)
 {
@@ -371,6 +386,29 @@ TEST_F(Form1Fixture, ARefusedBoxKeepsTheReduceButtonFromActing)
     EXPECT_TRUE(catcher.Texts().isEmpty());
 }
 
+// The print button takes no focus, and is stopped all the same.
+TEST_F(Form1Fixture, ARefusedBoxKeepsThePrintButtonFromActing)
+{
+    gui::frame::Printing& printer = program.Printer();
+    if (printer.ApplicationPrinter() != gui::frame::Printing::PdfFileEntry())
+        GTEST_SKIP() << "a real printer is installed; a print would reach it";
+    int prints = 0;
+    printer.askPdfFileName = [&prints](QWidget*) {
+        ++prints;
+        return QString();  // cancelled: nothing is written
+    };
+    ASSERT_TRUE(Type("txtLMin", "60"));
+    ASSERT_EQ(catcher.Texts(), kOutOfRange);
+    auto* print = Control<QAbstractButton>("cmdPrint");
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(prints, 0) << "the window printed while a box refused to be left";
+    EXPECT_EQ(QApplication::focusWidget(), Box("txtLMin"));
+
+    QTest::keyClick(Box("txtLMin"), Qt::Key_Backspace);
+    QTest::mouseClick(print, Qt::LeftButton);
+    EXPECT_EQ(prints, 1);
+}
+
 // ---- Option groups and lists ----------------------------------------------------
 
 struct ModeCase {
@@ -516,7 +554,6 @@ INSTANTIATE_TEST_SUITE_P(Longitudes, Form1AutoZone, ::testing::Values(
     ZoneCase{"  7", "29.9", "W", "+0", 7 + 29.9 / 60},
     ZoneCase{"172", "30.0", "E", "-12", 172.5},
     ZoneCase{"180", "00.0", "W", "+12", 180},
-    ZoneCase{"  7", "29,9", "W", "+0", 7 + 29.0 / 60},  // "," ends the minutes here
     ZoneCase{"", "", "E", "-0", 0}));
 
 TEST_F(Form1Fixture, AnImpossibleDateIsToldAtOnceAndKeptUntilTheNextReduction)
@@ -753,6 +790,81 @@ TEST_F(Form1Fixture, ARefusedReductionShowsItsMessageAndKeepsTheResults)
     EXPECT_EQ(catcher.Texts(), QStringList{"You must enter a non-zero value for Ds distance"});
     EXPECT_EQ(QApplication::focusWidget(), Box("txtDsDist"));
     EXPECT_EQ(Printed(), before);
+}
+
+/// The index correction as the form prints it, "(+) 2°00.0'", and Ho.
+std::pair<std::string, double> PrintedIndexCorrectionAndHo(Form1Fixture& f)
+{
+    static const QRegularExpression icItem(QStringLiteral("IC +(\\([-+ ]\\) +\\S+)"));
+    std::string ic;
+    const std::vector<std::string> lines = f.Printed();
+    for (const std::string& line : lines) {
+        const auto m = icItem.match(QString::fromStdString(line));
+        if (m.hasMatch())
+            ic = m.captured(1).toStdString();
+    }
+    const std::optional<LocBlock> loc = ReadLocBlock(lines);
+    return {ic, loc ? loc->hoArcmin : std::nan("")};
+}
+
+// A reading off the arc of d°00.0' is the correction 60 d - 0, one tenth more
+// than d°00.1'; each gives what its value read on the arc's other side gives.
+TEST_F(Form1Fixture, AReadingOffTheArcOfWholeDegreesIsATenthAboveTheNextMinute)
+{
+    EnterSunSight(*this);
+    struct Entry {
+        const char* ie;
+        const char* deg;
+        const char* min;
+    };
+    const auto reduce = [this](const Entry& e) {
+        Choose("cboIE", QString::fromLatin1(e.ie));
+        EXPECT_TRUE(Type("txtIEdeg", QString::fromLatin1(e.deg)));
+        EXPECT_TRUE(Type("txtIEmin", QString::fromLatin1(e.min)));
+        ClickReduce();
+        return PrintedIndexCorrectionAndHo(*this);
+    };
+    const auto wholeReading = reduce({"off the arc (rdg.)", "2", "00.0"});
+    const auto nextReading = reduce({"off the arc (rdg.)", "2", "00.1"});
+    EXPECT_EQ(wholeReading.first, "(+) 2\u00B000.0'");
+    EXPECT_EQ(nextReading.first, "(+) 1\u00B059.9'");
+    EXPECT_NEAR(wholeReading.second - nextReading.second, 0.1, 0.1 + 1e-9);
+
+    EXPECT_EQ(reduce({"off the arc (val.)", "2", "00.0"}), wholeReading);
+    EXPECT_EQ(reduce({"off the arc (val.)", "1", "59.9"}), nextReading);
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+}
+
+// A student whose locale writes decimals with a comma reads the work form so:
+// every number printed by a pattern takes the locale's separator, and the
+// entry boxes, which read "." whatever the locale, keep theirs.
+TEST_F(Form1Fixture, TheWorkFormPrintsTheLocalesDecimalSeparator)
+{
+    EnterSunSight(*this);
+    ClickReduce();
+    const std::vector<std::string> pointLines = Printed();
+    ASSERT_TRUE(ReadLocBlock(pointLines));
+
+    test::DecimalSeparatorScope restore(".");
+    gui::frame::UseLocaleDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    ClickReduce();
+    const std::vector<std::string> commaLines = Printed();
+    ASSERT_EQ(commaLines.size(), pointLines.size());
+    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    int decimals = 0;
+    for (std::size_t i = 0; i < pointLines.size(); ++i) {
+        QString expected = QString::fromStdString(pointLines[i]);
+        decimals += static_cast<int>(expected.count(decimalPoint));
+        expected.replace(decimalPoint, QStringLiteral("\\1,\\2"));
+        // The upper limb's "UL ( -30.0'" is the form's own text, not a number.
+        expected.replace(QStringLiteral("UL ( -30,0'"), QStringLiteral("UL ( -30.0'"));
+        EXPECT_EQ(commaLines[i], expected.toStdString());
+    }
+    EXPECT_GT(decimals, 20) << "the form printed few decimals to compare";
+    EXPECT_NE(Joined(commaLines).find("41\u00B012,3'N"), std::string::npos) << Joined(commaLines);
+    EXPECT_EQ(Box("txtLMin")->text(), QStringLiteral("12.3"));
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+    SaveShot(*form, "Form1-comma-locale");
 }
 
 TEST_F(Form1Fixture, ATemperatureOutOfRangeWarnsAndTheSightIsReducedWithIt)
@@ -1108,16 +1220,30 @@ TEST_F(Form1AfterDiagram, TheDiagramsOptionsDrawThisWindowsSight)
 
 // ---- Saved sights and the fix ------------------------------------------------------
 
-/// A star sight from 40°00.0'N 70°00.0'W, 10 ft, on the evening of 14 March
-/// 2024, reduced twice: first with hs 30°, then with hs set so that Ho lies
-/// offsetArcmin above the printed Hc. The law-of-cosines block of the second.
-std::optional<LocBlock> ReduceStarSight(Form1Fixture& f, const char* star, const char* time, double offsetArcmin)
+/// The DR position a sight is typed with.
+struct TypedPosition {
+    const char* latDeg = "40";
+    const char* latMin = "00.0";
+    const char* latName = "N";
+    const char* loDeg = "70";
+    const char* loMin = "00.0";
+    const char* loName = "W";
+};
+
+/// A star sight from the DR (40°00.0'N 70°00.0'W unless given), 10 ft, on the
+/// evening of 14 March 2024, reduced twice: first with hs 30°, then with hs
+/// set so that Ho lies offsetArcmin above the printed Hc. The law-of-cosines
+/// block of the second.
+std::optional<LocBlock> ReduceStarSight(Form1Fixture& f, const char* star, const char* time, double offsetArcmin,
+                                        const TypedPosition& dr = {})
 {
     f.Choose("cboDay", "14");
     f.Choose("cboMonth", "Mar");
     f.Choose("cboBody", star);
-    for (const auto& [box, text] : {std::pair{"txtTime", time}, {"txtLDeg", "40"}, {"txtLMin", "00.0"},
-                                    {"txtLoDeg", "70"}, {"txtLoMin", "00.0"}, {"txtHE", "10"},
+    f.Choose("cboL", QString::fromLatin1(dr.latName));
+    f.Choose("cboLo", QString::fromLatin1(dr.loName));
+    for (const auto& [box, text] : {std::pair{"txtTime", time}, {"txtLDeg", dr.latDeg}, {"txtLMin", dr.latMin},
+                                    {"txtLoDeg", dr.loDeg}, {"txtLoMin", dr.loMin}, {"txtHE", "10"},
                                     {"txtHsDeg", "30"}, {"txtHsMin", "00.0"}})
         EXPECT_TRUE(f.Type(box, QString::fromLatin1(text))) << box;
     f.ClickReduce();
@@ -1139,6 +1265,23 @@ double PrintedFixAngle(const std::string& line, const std::string& prefix)
     const auto arcmin = PrintedArcmin(QString::fromStdString(line.substr(std::min(prefix.size(), line.size()))));
     EXPECT_TRUE(arcmin) << line;
     return arcmin.value_or(0) / 60;
+}
+
+/// The crossing of two lines of position as Form1 printed them (a to 0.1 nm,
+/// positive away; Zn in whole degrees) from a common DR, worked here: with n,
+/// e the fix's miles north and east of the DR, each line is
+/// n cos Zn + e sin Zn = -a (no run between the sights). Degrees, north and
+/// west positive.
+std::pair<double, double> CrossingOfTwoLines(const LocBlock& first, const LocBlock& second, double drLat,
+                                             double drLo)
+{
+    constexpr double kRad = 3.14159265358979323846 / 180;
+    const double z1 = first.zn * kRad, z2 = second.zn * kRad;
+    const double det = std::cos(z1) * std::sin(z2) - std::sin(z1) * std::cos(z2);
+    EXPECT_GT(std::fabs(det), 0.2) << "the two lines cut too finely for a check";
+    const double n = (-first.aNm * std::sin(z2) + second.aNm * std::sin(z1)) / det;
+    const double e = (-second.aNm * std::cos(z1) + first.aNm * std::cos(z2)) / det;
+    return {drLat + n / 60, drLo - e / 60 / std::cos(drLat * kRad)};
 }
 
 struct Form1Fix : Form1Fixture {
@@ -1184,19 +1327,45 @@ TEST_F(Form1Fix, TwoStarSightsSavedAndTickedGiveTheirFix)
     ASSERT_EQ(lines.size(), 6u) << Joined(lines);
     EXPECT_EQ(lines[2], "Fix at ZT = 19-10-00");
 
-    // The crossing of the two lines of position as Form1 printed them (a to
-    // 0.1 nm, positive away; Zn in whole degrees), worked here: with n, e the
-    // fix's miles north and east of the common DR, each line is
-    // n cos Zn + e sin Zn = -a; the sights are 10 minutes apart, no run.
-    constexpr double kRad = 3.14159265358979323846 / 180;
-    const double z1 = sirius->zn * kRad, z2 = capella->zn * kRad;
-    const double det = std::cos(z1) * std::sin(z2) - std::sin(z1) * std::cos(z2);
-    ASSERT_GT(std::fabs(det), 0.2) << "the two lines cut too finely for a check";
-    const double n = (-sirius->aNm * std::sin(z2) + capella->aNm * std::sin(z1)) / det;
-    const double e = (-capella->aNm * std::cos(z1) + sirius->aNm * std::cos(z2)) / det;
+    const auto [fixLat, fixLo] = CrossingOfTwoLines(*sirius, *capella, 40, 70);
     constexpr double kPrintedTenth = 0.051 / 60;
-    EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), 40 + n / 60, kPrintedTenth) << lines[3];
-    EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), 70 - e / 60 / std::cos(40 * kRad), kPrintedTenth) << lines[4];
+    EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), fixLat, kPrintedTenth) << lines[3];
+    EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), fixLo, kPrintedTenth) << lines[4];
+    Fix().close();
+}
+
+// Typing the longitude again after a reduction runs the automatic zone
+// description, which rewrites the window's longitude without its sign; the
+// save must still store the east longitude the sight was reduced with.
+TEST_F(Form1Fix, ASaveStoresTheSightAsReducedNotAsTypedAfterwards)
+{
+    const TypedPosition tokyo{"35", "40.0", "N", "139", "50.0", "E"};
+    const std::optional<LocBlock> sirius = ReduceStarSight(*this, "Sirius", "190000", 3.0, tokyo);
+    ASSERT_TRUE(sirius);
+    Save();
+    const std::optional<LocBlock> capella = ReduceStarSight(*this, "Capella", "191000", -2.0, tokyo);
+    ASSERT_TRUE(capella);
+    ASSERT_TRUE(Type("txtLoMin", "50.0"));
+    Save();
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+
+    EstablishFix();
+    std::vector<std::string> lines = FixLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("139\u00B050.0'E"), std::string::npos) << line;
+    Check(1)->click();
+    Check(2)->click();
+    Fix().findChild<QPushButton*>(QStringLiteral("cmdFix"))->click();
+    lines = FixLines();
+    ASSERT_EQ(lines.size(), 6u) << Joined(lines);
+    const auto [fixLat, fixLo] = CrossingOfTwoLines(*sirius, *capella, 35 + 40.0 / 60, -(139 + 50.0 / 60));
+    constexpr double kPrintedTenth = 0.051 / 60;
+    EXPECT_NEAR(PrintedFixAngle(lines[3], "Fix L  =  "), fixLat, kPrintedTenth) << lines[3];
+    EXPECT_NEAR(PrintedFixAngle(lines[4], "Fix Lo = "), fixLo, kPrintedTenth) << lines[4];
+    EXPECT_EQ(lines[4].back(), 'E') << lines[4];
+    SaveShot(*form, "Form1-east-sight");
+    SaveShot(Fix(), "Form4-east-fix");
     Fix().close();
 }
 

@@ -89,9 +89,9 @@ struct Form4Fixture : ::testing::Test {
     void SetUp() override
     {
         const sr::Form1Controls sirius = StarSight("Sirius", "190000", 3.0, first);
-        EXPECT_TRUE(sr::SaveForFix(store, sirius, first).saved);
+        EXPECT_TRUE(sr::SaveForFix(store, sr::SightOfReduction(sirius, first)).saved);
         const sr::Form1Controls capella = StarSight("Capella", "191000", -2.0, second);
-        EXPECT_TRUE(sr::SaveForFix(store, capella, second).showFix);
+        EXPECT_TRUE(sr::SaveForFix(store, sr::SightOfReduction(capella, second)).showFix);
     }
     void TearDown() override
     {
@@ -168,7 +168,7 @@ TEST_F(Form4Fixture, EstablishFixAgainClearsTheTicksAndListsNewSights)
     Check(1)->click();
     Check(2)->click();
     sr::Form1Controls third = StarSight("Procyon", "192000", 1.0, first);
-    ASSERT_TRUE(sr::SaveForFix(store, third, first).saved);
+    ASSERT_TRUE(sr::SaveForFix(store, sr::SightOfReduction(third, first)).saved);
     Window().EstablishFix(store);
     for (int k = 1; k <= 10; ++k) {
         EXPECT_FALSE(Check(k)->isChecked()) << "Check" << k;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,8 +19,10 @@
 
 #include <csignal>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -307,6 +310,88 @@ TEST_F(Form7Test, BadLineIsReportedAndTheFileIsNotSilentlyReplaced)
     EXPECT_TRUE(catcher_.Texts().isEmpty());
 }
 
+// Lines ended by CR alone, as another system's editor writes them, are
+// places like any other; the file is written back with CR LF.
+TEST_F(Form7Test, LinesEndedByCarriageReturnsAloneLoadWhole)
+{
+    WriteFile(Named("Alpha") + "\r" + Named("Mike") + "\r" + Named("Zulu") + "\r");
+    Open();
+    EXPECT_TRUE(catcher_.Texts().isEmpty()) << catcher_.Texts().join("|").toStdString();
+    EXPECT_EQ(Entries().size(), 3);
+    Click("cmdSave");
+    EXPECT_TRUE(catcher_.Texts().isEmpty());  // nothing was left out: no question
+    EXPECT_EQ(FileBytes(), Named("Alpha") + kCrLf + Named("Mike") + kCrLf + Named("Zulu") + kCrLf);
+    EXPECT_FALSE(QFileInfo::exists(kFileName + ".bak"));
+}
+
+/// A file that does not load whole: what did not load must survive a hasty
+/// Enter at the question, and a replace keeps the old file beside the new.
+struct NotWholeCase {
+    const char* label;
+    QByteArray bytes;
+    int entries;
+    friend void PrintTo(const NotWholeCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class Form7NotWhole : public Form7Test, public ::testing::WithParamInterface<NotWholeCase> {};
+
+TEST_P(Form7NotWhole, EnterKeepsTheFileAndAReplaceKeepsItAsBak)
+{
+    const NotWholeCase& c = GetParam();
+    WriteFile(c.bytes);
+    Open();
+    ASSERT_EQ(catcher_.Texts().size(), 1);  // what did not load is told
+    EXPECT_EQ(Entries().size(), c.entries);
+
+    catcher_.Clear();
+    catcher_.AnswerWithEnter();
+    Click("cmdSave");
+    ASSERT_EQ(catcher_.Messages().size(), 1u);
+    EXPECT_TRUE(catcher_.Texts()[0].endsWith("Replace the file?"));
+    EXPECT_EQ(catcher_.Messages()[0].defaultButton, QStringLiteral("&No"));
+    EXPECT_TRUE(FileBytes() == c.bytes) << "Enter replaced the file";
+    EXPECT_FALSE(QFileInfo::exists(kFileName + ".bak"));
+
+    catcher_.Clear();
+    catcher_.Answer(QMessageBox::Yes);
+    Click("cmdSave");
+    EXPECT_EQ(catcher_.Texts().size(), 1);
+    QFile backup(kFileName + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(backup.readAll() == c.bytes) << "the replaced file was not kept";
+    EXPECT_EQ(FileBytes().count(kCrLf), c.entries);
+}
+
+QByteArray PlacesPastTheLimit()
+{
+    QByteArray bytes;
+    const QByteArray line = Named("Alpha") + kCrLf;
+    bytes.reserve(line.size() * 32769);
+    for (int i = 0; i < 32769; ++i)
+        bytes += line;
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Form7NotWhole, ::testing::Values(
+    NotWholeCase{"a line holding a NUL byte",
+                 Named("Alpha") + kCrLf + QByteArray("Mike\0", 5) + Named("Mike").mid(5) + kCrLf + Named("Zulu") + kCrLf, 2},
+    NotWholeCase{"places past the limit", PlacesPastTheLimit(), 32767}));
+
+// A pipe under the file's name would hold the opening in open() for good: it
+// is refused as a file that cannot be read.
+TEST_F(Form7Test, APipeUnderTheFileNameIsNotWaitedOn)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(kFileName).constData(), 0600), 0);
+    Open();
+    EXPECT_EQ(catcher_.Texts(), QStringList("Favorite_Places.txt could not be read: it is not a regular file.\n\n"
+                                            "Saving the list will ask before it replaces the file."));
+    EXPECT_EQ(Entries().size(), 0);
+    catcher_.Clear();
+    Click("cmdSave");  // the question, answered No by Escape
+    EXPECT_EQ(catcher_.Texts().size(), 1);
+    EXPECT_FALSE(QFileInfo(kFileName).isFile());
+}
+
 TEST_F(Form7Test, BadBytesNeverBreakTheLoad)
 {
     WriteFile(QByteArray("\x00\xFF\x81\r\n\r\r\n", 8) + Named("Alpha") + QByteArray(200, '\xB0'));
@@ -315,7 +400,7 @@ TEST_F(Form7Test, BadBytesNeverBreakTheLoad)
     ASSERT_EQ(catcher_.Texts().size(), 1) << catcher_.Texts().join("|").toStdString();
     EXPECT_TRUE(catcher_.Texts()[0].startsWith(
         "Line 1 of Favorite_Places.txt could not be read (it holds a byte that is not Windows-1252 text)"));
-    EXPECT_TRUE(catcher_.Texts()[0].contains("2 more lines could not be read either."))
+    EXPECT_TRUE(catcher_.Texts()[0].contains("3 more lines could not be read either."))
         << catcher_.Texts()[0].toStdString();
 
     catcher_.Clear();
@@ -331,7 +416,9 @@ TEST_F(Form7Test, FailedSaveKeepsTheListAndTheWindow)
 {
     ASSERT_TRUE(QDir().mkdir(kFileName));  // the file's path is taken by a folder
     Form7& form = Open();
-    EXPECT_TRUE(catcher_.Texts().isEmpty());  // an unreadable file is not reported
+    EXPECT_EQ(catcher_.Texts(), QStringList("Favorite_Places.txt could not be read: it is not a regular file.\n\n"
+                                            "Saving the list will ask before it replaces the file."));
+    catcher_.Clear();
     Type(QStringLiteral("Home Port"), "41", "5.3", "71", "30");
     Click("cmdAddLocation");
 

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -189,6 +190,24 @@ TEST_F(Form8Fixture, NegativeMinutesEmptyAndLockTheDegrees)
     EXPECT_TRUE(catcher.Texts().isEmpty());
 }
 
+// The window's own Ho rule would take a pasted "-5" as a value and give the
+// box its normal colour back; the mark of a text no key could type stays.
+TEST_F(Form8Fixture, APastedSignInTheHoDegreesStaysMarked)
+{
+    ASSERT_TRUE(Type("txtHoDeg", "12"));
+    QApplication::clipboard()->setText(QStringLiteral("-5"));
+    FieldWidget* box = Box("txtHoDeg");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(box->text(), "-5");
+    EXPECT_EQ(box->Colour(), BoxColour::Red);
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_TRUE(Box("txtHoMin")->isEnabled());
+    QTest::mouseClick(Button("cmdLawOfCosines"), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_FALSE(Shown("cmdSave"));
+}
+
 // ---- The law of cosines ----------------------------------------------------------
 
 TEST_F(Form8Fixture, TheLawOfCosinesPrintsTheWorkedExample)
@@ -231,11 +250,125 @@ TEST_F(Form8Fixture, AMethodNotBuiltSaysSoAndLeavesTheFormAsItWas)
     Enter("30", "20", "N", "57", "20.0", "40", "");
     Click("cmdLawOfCosines");
     const std::vector<std::string> before = Printed();
-    Click("cmd249");
-    EXPECT_EQ(catcher.Texts(), QStringList{"The Pub. 249 method is not built yet. No reduction was made."});
+    form->Bench().Chain() = core::tools::methods::MethodChain{};  // every method is built: a chain without steps
+    Click("cmd208");
+    EXPECT_EQ(catcher.Texts(), QStringList{"The H.O. 208 method is not built yet. No reduction was made."});
     EXPECT_EQ(Printed(), before);
     EXPECT_TRUE(Shown("cmdSave"));
     EXPECT_TRUE(Button("cmdMerDiag")->isEnabled());
+}
+
+// ---- The published-table methods ------------------------------------------------------
+
+/// A sight typed with its minutes, as in tests/data's reference sights.
+void EnterWithMinutes(Form8Fixture& f, const std::vector<std::pair<const char*, const char*>>& boxes,
+                      const char* decName, const char* latName, const char* loName)
+{
+    for (const auto& [box, text] : boxes)
+        ASSERT_TRUE(f.Type(box, QString::fromLatin1(text))) << box;
+    f.Choose("cboDec", decName);
+    f.Choose("cboL", latName);
+    f.Choose("cboLo", loName);
+}
+
+TEST_F(Form8Fixture, Pub249ReducesTheWorkedSight)
+{
+    EnterWithMinutes(*this,
+                     {{"txtGHADeg", "100"}, {"txtGHAMin", "20.4"}, {"txtDecDeg", "15"}, {"txtDecMin", "24"},
+                      {"txtHoDeg", "55"}, {"txtHoMin", "42.3"}, {"txtLDeg", "41"}, {"txtLMin", "45"},
+                      {"txtLoDeg", "75"}, {"txtLoMin", "10"}},
+                     "N", "N", "W");
+    Click("cmd249");
+    ASSERT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+    const std::vector<std::string> printed = Printed();
+    ASSERT_EQ(printed.size(), 13u);
+    EXPECT_EQ(printed[0], Blanks(18) + "INTERCEPT and AZIMUTH by Pub. 249 SIGHT REDUCTION TABLES");
+    EXPECT_EQ(printed[4], "LHA" + Blanks(15) + "25°" + Blanks(8) + "Hc" + Blanks(7) + "55°48'");
+    EXPECT_EQ(printed[7], "Dec Incr" + Blanks(10) + "24'" + Blanks(36) + "Zn  226°");
+    EXPECT_EQ(printed[12], Blanks(34) + "   EP L 41°52.3'N      EP Lo 74°59.9'W");
+    for (const char* shown : {"Shape3", "Line4", "cmdMerDiag"})
+        EXPECT_TRUE(Shown(shown)) << shown;
+    for (const char* hidden : {"Shape1", "Shape2", "cmdSave", "chkDSD", "frame214"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    Snapshot(form, "Form8-Pub249");
+}
+
+TEST_F(Form8Fixture, Pub229ReducesTheWorkedSightAndTheDSDBoxFollowsTheCorrection)
+{
+    EnterWithMinutes(*this,
+                     {{"txtGHADeg", "29"}, {"txtGHAMin", "14.6"}, {"txtDecDeg", "36"}, {"txtDecMin", "31"},
+                      {"txtHoDeg", "82"}, {"txtHoMin", "10"}, {"txtLDeg", "40"}, {"txtLMin", "10"},
+                      {"txtLoDeg", "20"}, {"txtLoMin", "0"}},
+                     "N", "N", "W");
+    Click("cmd229");
+    ASSERT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+    std::vector<std::string> printed = Printed();
+    ASSERT_EQ(printed.size(), 13u);
+    EXPECT_EQ(printed[0], Blanks(44) + "Pub 229");
+    EXPECT_EQ(printed[7], "Hc " + Blanks(11) + "82°07.5'" + Blanks(17) + "DSD corr (+)  0.7'" + Blanks(27) +
+                              "Z N 113.3° W");
+    EXPECT_EQ(printed[9], Blanks(13) + "a " + Blanks(3) + "2.5 miles T  Observed greater - Toward" + Blanks(28) +
+                              "Zn    247°");
+    // A correction of 0.7' is needed: the box cannot be changed.
+    auto* dsd = Control<QCheckBox>("chkDSD");
+    EXPECT_TRUE(Shown("chkDSD"));
+    EXPECT_FALSE(dsd->isEnabled());
+    EXPECT_FALSE(Shown("Shape3"));
+    EXPECT_FALSE(Shown("Line4"));
+    Snapshot(form, "Form8-Pub229");
+
+    // 26°28' N from LHA 25: a correction of 0.2' is left out and the box
+    // may be ticked, which runs the method again with it.
+    ASSERT_TRUE(Type("txtGHADeg", "45"));
+    ASSERT_TRUE(Type("txtDecDeg", "26"));
+    ASSERT_TRUE(Type("txtDecMin", "28"));
+    ASSERT_TRUE(Type("txtHoDeg", "65"));
+    Click("cmd229");
+    ASSERT_TRUE(dsd->isEnabled());
+    EXPECT_NE(Printed()[7].find("DSD corr (+)     '"), std::string::npos);
+    QTest::mouseClick(dsd, Qt::LeftButton, {}, QPoint(6, 6));
+    ASSERT_TRUE(dsd->isChecked());
+    EXPECT_NE(Printed()[7].find("DSD corr (+)  0.2'"), std::string::npos);
+    EXPECT_TRUE(dsd->isEnabled());
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+}
+
+TEST_F(Form8Fixture, HO214ReducesTheWorkedSightByEachSolution)
+{
+    EnterWithMinutes(*this,
+                     {{"txtGHADeg", "100"}, {"txtGHAMin", "20.4"}, {"txtDecDeg", "15"}, {"txtDecMin", "24"},
+                      {"txtHoDeg", "55"}, {"txtHoMin", "42.3"}, {"txtLDeg", "41"}, {"txtLMin", "45"},
+                      {"txtLoDeg", "75"}, {"txtLoMin", "10"}},
+                     "N", "N", "W");
+    Click("cmd214");
+    ASSERT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+    std::vector<std::string> printed = Printed();
+    ASSERT_EQ(printed.size(), 14u);
+    EXPECT_EQ(printed[0], Blanks(44) + "H.O. 214");
+    EXPECT_EQ(printed[7], "Hc " + Blanks(11) + "55°47.6'" + Blanks(62) + "Z N 133.4° W");
+    EXPECT_EQ(printed[10], Blanks(36) + "Plot LOP from Asm L, Asm Lo");
+    for (const char* shown : {"frame214", "Label9"})
+        EXPECT_TRUE(Shown(shown)) << shown;
+    for (const char* hidden : {"Shape3", "Line4", "chkDSD", "cmdSave"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    Snapshot(form, "Form8-HO214");
+
+    // Each solution re-runs the method at once.
+    Control<QRadioButton>("optdt")->click();
+    printed = Printed();
+    ASSERT_EQ(printed.size(), 14u);
+    EXPECT_EQ(printed[1], "   Calc. of Asm LHA");
+    EXPECT_EQ(printed[7], "Hc " + Blanks(11) + "55°41.9'" + Blanks(62) + "Z N 133.4° W");
+    EXPECT_EQ(printed[10], Blanks(36) + "Plot LOP from Asm L, DR Lo");
+
+    Control<QRadioButton>("optdtL")->click();
+    printed = Printed();
+    ASSERT_EQ(printed.size(), 12u);
+    EXPECT_EQ(printed[10], Blanks(36) + "Plot LOP from DR L, DR Lo");
+    EXPECT_TRUE(printed[7].rfind("Hc " + Blanks(11) + "55°52.2'", 0) == 0) << printed[7];
+    EXPECT_TRUE(Shown("frame214"));
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    Snapshot(form, "Form8-HO214-dtL");
 }
 
 /// A method that stops after its message, as the table methods may.

@@ -6,10 +6,17 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,6 +39,81 @@ struct PrintingFixture : ::testing::Test {
     }
 };
 
+/// Where a PDF page puts a picture of the given pixel size, in points from
+/// the paper's top left corner.
+struct PlacedPicture {
+    double pageWidth = 0, pageHeight = 0;
+    double left = 0, top = 0, width = 0, height = 0;
+    int pages = 0;
+};
+
+std::optional<PlacedPicture> ReadPlacedPicture(const QString& file, int widthPixels, int heightPixels)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "no PDF file " << file.toStdString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = pdf.readAll();
+    PlacedPicture placed;
+    placed.pages = static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                                    bytes.count("/Type /Page "));
+    // The picture is the window's own pixels.
+    if (!bytes.contains("/Width " + QByteArray::number(widthPixels)) ||
+        !bytes.contains("/Height " + QByteArray::number(heightPixels))) {
+        ADD_FAILURE() << "no image of " << widthPixels << " x " << heightPixels << " pixels";
+        return std::nullopt;
+    }
+    const auto media = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                           .match(QString::fromLatin1(bytes));
+    if (!media.hasMatch()) {
+        ADD_FAILURE() << "no page size";
+        return std::nullopt;
+    }
+    placed.pageWidth = media.captured(1).toDouble();
+    placed.pageHeight = media.captured(2).toDouble();
+
+    // The page's content stream places the picture with "a 0 0 d x y cm"
+    // (printer units, y down) under a page transform to points.
+    const QRegularExpression picture(QStringLiteral("([0-9.]+) 0 0 ([0-9.]+) ([0-9.]+) ([0-9.]+) cm\\n%1 0 0 -%2 0 %2 cm")
+                                         .arg(widthPixels)
+                                         .arg(heightPixels));
+    QRegularExpressionMatch match;
+    double toPoints = 0;
+    const QRegularExpression streams(QStringLiteral("stream\\r?\\n"));
+    for (auto it = streams.globalMatch(QString::fromLatin1(bytes)); it.hasNext() && !match.hasMatch();) {
+        const auto m = it.next();
+        const qsizetype end = bytes.indexOf("endstream", m.capturedEnd());
+        QByteArray packed = bytes.mid(m.capturedEnd(), end - m.capturedEnd());
+        packed.prepend(QByteArray::fromHex("00100000"));  // qUncompress wants a size hint first
+        const QString page = QString::fromLatin1(qUncompress(packed));
+        const auto base = QRegularExpression(QStringLiteral("^([0-9.]+) 0 0 -[0-9.]+ 0 [0-9.]+ cm"),
+                                             QRegularExpression::MultilineOption)
+                              .match(page);
+        match = picture.match(page);
+        if (base.hasMatch())
+            toPoints = base.captured(1).toDouble();
+    }
+    if (!match.hasMatch() || toPoints <= 0) {
+        ADD_FAILURE() << "the page draws no " << widthPixels << " x " << heightPixels << " picture";
+        return std::nullopt;
+    }
+    placed.width = widthPixels * match.captured(1).toDouble() * toPoints;
+    placed.height = heightPixels * match.captured(2).toDouble() * toPoints;
+    placed.left = match.captured(3).toDouble() * toPoints;
+    placed.top = match.captured(4).toDouble() * toPoints;
+    return placed;
+}
+
+/// The width the printer may print on, in points: the page less the margins
+/// the print system gives a PDF printer.
+double PrintableWidthPoints()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    return printer.pageLayout().paintRect(QPageLayout::Inch).width() * 72;
+}
+
 TEST_F(PrintingFixture, PrintButtonPutsTheWindowImageOnOnePage)
 {
     const QString file = dir.filePath(QStringLiteral("form12.pdf"));
@@ -42,48 +124,75 @@ TEST_F(PrintingFixture, PrintButtonPutsTheWindowImageOnOnePage)
     EXPECT_EQ(button->toolTip(), QStringLiteral("Print window"));
     button->click();
 
-    QFile pdf(file);
-    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-    const QByteArray bytes = pdf.readAll();
-    EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
-    // The picture is the window's own pixels: 8250 x 6270 twips = 550 x 418 px.
-    EXPECT_TRUE(bytes.contains("/Width 550")) << "no image of the window's width";
-    EXPECT_TRUE(bytes.contains("/Height 418")) << "no image of the window's height";
-
-    // Where the picture lands: the page's content stream places it with
-    // "a 0 0 d x y cm" (printer units, y down) under a page transform to points.
-    const auto media = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
-                           .match(QString::fromLatin1(bytes));
-    ASSERT_TRUE(media.hasMatch());
-    const double pageW = media.captured(1).toDouble(), pageH = media.captured(2).toDouble();
-    QRegularExpressionMatch placed;
-    double toPoints = 0;
-    const QRegularExpression streams(QStringLiteral("stream\\r?\\n"));
-    for (auto it = streams.globalMatch(QString::fromLatin1(bytes)); it.hasNext() && !placed.hasMatch();) {
-        const auto m = it.next();
-        const qsizetype end = bytes.indexOf("endstream", m.capturedEnd());
-        QByteArray packed = bytes.mid(m.capturedEnd(), end - m.capturedEnd());
-        packed.prepend(QByteArray::fromHex("00100000"));  // qUncompress wants a size hint first
-        const QString page = QString::fromLatin1(qUncompress(packed));
-        const auto base = QRegularExpression(QStringLiteral("^([0-9.]+) 0 0 -[0-9.]+ 0 [0-9.]+ cm"),
-                                             QRegularExpression::MultilineOption)
-                              .match(page);
-        placed = QRegularExpression(QStringLiteral("([0-9.]+) 0 0 ([0-9.]+) ([0-9.]+) ([0-9.]+) cm\\n550 0 0 -418 0 418 cm"))
-                     .match(page);
-        if (base.hasMatch())
-            toPoints = base.captured(1).toDouble();
-    }
-    ASSERT_TRUE(placed.hasMatch()) << "the page draws no 550 x 418 picture";
-    ASSERT_GT(toPoints, 0);
-    // At its on-screen size: 550 px at 96 dpi = 412.5 pt wide, 418 px = 313.5 pt high.
-    const double scale = placed.captured(1).toDouble() * toPoints;
-    EXPECT_NEAR(550 * scale, 412.5, 0.5);
-    EXPECT_NEAR(418 * scale, 313.5, 0.5);
+    // 8250 x 6270 twips = 550 x 418 px, at its on-screen size: 550 px at
+    // 96 dpi = 412.5 pt wide, 418 px = 313.5 pt high.
+    const auto placed = ReadPlacedPicture(file, 550, 418);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->pages, 1);
+    EXPECT_NEAR(placed->width, 412.5, 0.5);
+    EXPECT_NEAR(placed->height, 313.5, 0.5);
     // Centred both ways, to within a point of the page's rounding to inches.
-    const double left = placed.captured(3).toDouble() * toPoints;
-    const double top = placed.captured(4).toDouble() * toPoints;
-    EXPECT_NEAR(left, (pageW - 412.5) / 2, 1.0);
-    EXPECT_NEAR(top, (pageH - 313.5) / 2, 1.0);
+    EXPECT_NEAR(placed->left, (placed->pageWidth - 412.5) / 2, 1.0);
+    EXPECT_NEAR(placed->top, (placed->pageHeight - 313.5) / 2, 1.0);
+}
+
+// Favorite Places (11640 twips) is wider than A4's printable width (11506
+// twips between the margins): it is shrunk to that width, not to the paper's.
+TEST_F(PrintingFixture, AWideWindowIsShrunkToThePrintableWidth)
+{
+    const QString file = dir.filePath(QStringLiteral("form7.pdf"));
+    UsePdf(file);
+    QTemporaryDir places;  // Favorite Places makes its file in the current folder
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(places.path()));
+    program.Show(WindowId::Form7);
+    QWidget& window = program.Window(WindowId::Form7);
+    const bool printed = program.Printer().PrintWindowImage(&window);
+    window.close();
+    QDir::setCurrent(previous);
+    ASSERT_TRUE(printed);
+
+    const int widthPixels = window.width(), heightPixels = window.height();
+    ASSERT_GT(widthPixels * 15, 11506);
+    const auto placed = ReadPlacedPicture(file, widthPixels, heightPixels);
+    ASSERT_TRUE(placed);
+    const double printable = PrintableWidthPoints();
+    ASSERT_LT(printable, placed->pageWidth - 10) << "the PDF printer has no margins to test against";
+    // Whole twips: half a twip is 0.025 pt.
+    EXPECT_NEAR(placed->width, printable, 0.03);
+    EXPECT_NEAR(placed->height, printable / widthPixels * heightPixels, 0.03);
+    EXPECT_NEAR(placed->left, (placed->pageWidth - placed->width) / 2, 1.0);
+    EXPECT_NEAR(placed->top, (placed->pageHeight - placed->height) / 2, 1.0);
+}
+
+// A print that cannot happen says so, naming the file and the reason, and
+// never waits on a file that is not a regular one.
+TEST_F(PrintingFixture, APdfFileThatCannotBeWrittenIsReported)
+{
+    const QString fifo = dir.filePath(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Case {
+        QString file;
+        QString reason;
+    };
+    const Case cases[] = {
+        {dir.filePath(QStringLiteral("no such folder/form12.pdf")), QStringLiteral("No such file or directory")},
+        {dir.path(), QStringLiteral("it is not a regular file")},
+        {fifo, QStringLiteral("it is not a regular file")},
+    };
+    program.Show(WindowId::Form12);
+    auto* button = program.Window(WindowId::Form12).findChild<QAbstractButton*>(QStringLiteral("cmdPrint"));
+    ASSERT_NE(button, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        UsePdf(c.file);
+        test::DialogCatcher catcher;
+        button->click();
+        EXPECT_EQ(catcher.Texts(), QStringList(QStringLiteral("The window could not be printed to %1: %2.")
+                                                   .arg(QFileInfo(c.file).absoluteFilePath(), c.reason)));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot),
+              QStringList(QStringLiteral("pipe.pdf")));
 }
 
 TEST_F(PrintingFixture, CancellingTheFileNamePrintsNothing)

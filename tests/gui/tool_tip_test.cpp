@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
@@ -66,6 +67,36 @@ TEST(ToolTip, ShowsItsTextOnlyOverItsRectangle)
     QHelpEvent inside(QEvent::ToolTip, QPoint(44, 44), window.mapToGlobal(QPoint(44, 44)));
     QApplication::sendEvent(&window, &inside);
     EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Arcturus")));
+    QToolTip::hideText();
+}
+
+// A tip shows when the pointer rests in its rectangle also while its window
+// is not the active one (a chart beside the window being typed in).
+TEST(ToolTip, ShowsOnAWindowThatIsNotActive)
+{
+    QWidget chart;
+    chart.resize(200, 200);
+    chart.show();
+    ToolTip tip;
+    tip.CreateToolTip(&chart, QStringLiteral("Canopus"), 1, 40, 40, 20, 20);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    // The user clicks the other window, which makes it the active one.
+    QTest::mouseClick(&other, Qt::LeftButton);
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(chart.isActiveWindow());
+
+    QToolTip::hideText();
+    // The pointer comes to rest in the rectangle.
+    QTest::mouseMove(&chart, QPoint(45, 45));
+    QTest::mouseMove(&chart, QPoint(50, 50));
+    // The toolkit's resting delay is under a second.
+    for (int i = 0; i < 60 && !QToolTip::isVisible(); ++i)
+        QTest::qWait(50);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("Canopus"))) << QToolTip::text().toStdString();
     QToolTip::hideText();
 }
 

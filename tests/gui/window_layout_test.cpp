@@ -7,12 +7,15 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 // Every caption of every window must be whole in the design's fonts: a label,
@@ -95,6 +98,20 @@ TEST(WindowLayout, EveryCaptionFitsItsControl)
                 const QRect used(button->mapTo(&window, QPoint(0, 0)), QSize(need.width(), button->height()));
                 EXPECT_TRUE(window.rect().contains(used)) << Where(design.name, *button, button->text())
                                                           << " by the window's edge";
+            }
+            // A text box without scroll bars shows its lines as written: none
+            // wider than the box, all of them inside its height.
+            for (const QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>()) {
+                if (box->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+                    continue;
+                const QFontMetrics metrics(box->font());
+                const int margin = static_cast<int>(std::ceil(box->document()->documentMargin()));
+                const QStringList lines = box->toPlainText().split(QLatin1Char('\n'));
+                for (const QString& line : lines)
+                    EXPECT_LE(metrics.horizontalAdvance(line), box->contentsRect().width() - 2 * margin)
+                        << Where(design.name, *box, line);
+                EXPECT_LE(static_cast<int>(lines.size()) * metrics.lineSpacing(), box->contentsRect().height() - 2 * margin)
+                    << design.name << "." << box->objectName().toStdString() << " runs past its bottom edge";
             }
             if (!shots.isEmpty()) {
                 window.show();

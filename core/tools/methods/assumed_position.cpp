@@ -8,9 +8,11 @@
 namespace core::tools::methods {
 
 using core::frame::Int;
+using core::frame::RoundHalfUp;
 using core::tools::sight_reduction::Whole;
 
-AssumedPosition ChooseAssumedPosition(MethodsVariables& v, double ghaWholeDegrees, double ghaWholeMinutes)
+AssumedPosition ChooseAssumedPosition(MethodsVariables& v, double ghaWholeDegrees, double ghaMinutes,
+                                      int minuteDecimals)
 {
     AssumedPosition p;
     v.LHA = v.GHA - v.Lo;
@@ -25,14 +27,14 @@ AssumedPosition ChooseAssumedPosition(MethodsVariables& v, double ghaWholeDegree
     // A GHA typed with 59.5' or more rounds to the next whole degree; the
     // form never shows 60'.
     double deg = ghaWholeDegrees;
-    double min = ghaWholeMinutes;
+    double min = ghaMinutes;
     if (min >= 60) {
         min -= 60;
         deg += 1;
     }
     p.GHADegI = Whole<std::int16_t>(deg);
     p.GHAMinI = Whole<std::int16_t>(min);
-    p.GHARnd = p.GHADegI + p.GHAMinI / 60.0;
+    p.GHARnd = p.GHADegI + min / 60;
 
     v.AsmLo = v.Lo >= 0 ? p.GHARnd - v.AsmLHA : v.AsmLHA - p.GHARnd;
     // A whole turn comes off either way: a west DR with an unreduced GHA
@@ -46,7 +48,7 @@ AssumedPosition ChooseAssumedPosition(MethodsVariables& v, double ghaWholeDegree
 
     const double magnitude = std::fabs(v.AsmLo);
     double loDeg = Int(magnitude);
-    double loMin = Int((magnitude - loDeg) * 60 + 0.5);
+    double loMin = RoundHalfUp((magnitude - loDeg) * 60, minuteDecimals);
     if (loMin >= 60) {
         loMin = 0;
         loDeg += 1;

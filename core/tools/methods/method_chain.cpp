@@ -3,9 +3,12 @@
 #include "core/tools/methods/decimal_degrees.h"
 #include "core/tools/methods/ho208.h"
 #include "core/tools/methods/ho211.h"
+#include "core/tools/methods/ho214.h"
 #include "core/tools/methods/law_of_cosines.h"
 #include "core/tools/methods/nasr.h"
 #include "core/tools/methods/position.h"
+#include "core/tools/methods/pub229.h"
+#include "core/tools/methods/pub249.h"
 #include "core/tools/methods/s_table.h"
 #include "core/tools/methods/sadler.h"
 #include "core/tools/sight_reduction/fix.h"
@@ -125,6 +128,7 @@ ChainOutcome MethodChain::Run(Method method, const MethodsControls& controls, Me
 
     const std::vector<Shown> form = step->WriteForm(controls, vars, canvas);
     out.controls.insert(out.controls.end(), form.begin(), form.end());
+    out.enabled = step->EnabledControls();
     if (vars.EPLoUndefined || (result.position != PositionStep::FromDR && vars.APEPLoUndefined))
         out.messages.emplace_back(core::tools::sight_reduction::kLongitudeUndefined);
     out.saveShown = step->Savable();
@@ -137,6 +141,9 @@ MethodChain MakeMethodChain()
     MethodChain chain;
     chain.Add(std::make_unique<LawOfCosinesStep>());
     chain.Add(std::make_unique<NasrStep>());
+    chain.Add(std::make_unique<Pub249Step>());
+    chain.Add(std::make_unique<Pub229Step>());
+    chain.Add(std::make_unique<HO214Step>());
     chain.Add(std::make_unique<HO211Step>());
     chain.Add(std::make_unique<SadlerStep>());
     chain.Add(std::make_unique<STableStep>());

@@ -75,6 +75,14 @@ struct Shown {
     friend bool operator==(const Shown&, const Shown&) = default;
 };
 
+/// One change of a control's enabled state; a chain's changes are applied in
+/// their order, after the visibility changes.
+struct Enabled {
+    Control control;
+    bool enabled;
+    friend bool operator==(const Enabled&, const Enabled&) = default;
+};
+
 /// Step 1 for most methods: every option frame and method check box hidden
 /// (chkDSD, chkSadler, frameNASRUsing, frame211, frame214, Label9, frameS).
 std::vector<Shown> HideAllOptions();
@@ -115,6 +123,9 @@ public:
     /// returns every visibility change it makes, in order.
     virtual std::vector<Shown> WriteForm(const MethodsControls& controls, const MethodsVariables& vars,
                                          core::frame::Canvas& canvas) const = 0;
+    /// Step 6 too: the controls the work form enables or disables, in order
+    /// (after WriteForm; none by default).
+    virtual std::vector<Enabled> EnabledControls() const { return {}; }
     /// Whether a completed reduction may be saved for a fix.
     virtual bool Savable() const { return false; }
 };
@@ -128,6 +139,7 @@ struct ChainOutcome {
     };
     Status status = Status::NotBuilt;
     std::vector<Shown> controls;        ///< step 1, then the work form's, in order
+    std::vector<Enabled> enabled;       ///< Completed: the work form's enabled states, after the controls
     std::vector<std::string> messages;  ///< message boxes, in order, after the controls
     bool saveShown = false;             ///< Completed: "Save for Fix" shown (else hidden)
     std::optional<Method> then;         ///< Refused: the chain to run after the messages

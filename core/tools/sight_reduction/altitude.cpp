@@ -95,8 +95,9 @@ IndexCorrectionParts IndexCorrectionOf(std::string_view mode, double degrees, do
         p.ieArcmin = 60 - minutes;
         if (p.ieArcmin == 60.0)
             p.ieArcmin = 0;
-        // A reading of d deg 0.0' is the whole d degrees, not one less.
-        p.icArcmin = minutes == 0 ? degrees * 60 : (degrees - 1) * 60 + p.ieArcmin;
+        // 60 d - m for every reading: with (d - 1) 60 + IEMin the wrap of 60.0
+        // to 0 would make d deg 00.0' a whole degree smaller than d deg 00.1'.
+        p.icArcmin = degrees * 60 - minutes;
     } else if (mode == kIeOffTheArcValue) {
         p.icArcmin = degrees * 60 + minutes;
     } else {

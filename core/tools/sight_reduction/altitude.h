@@ -84,9 +84,9 @@ void Refraction(const Form1Controls& controls, Form1Variables& vars);
 
 /// The index correction in arcmin for the IE entries: "on the arc"
 /// -(d 60 + m); "off the arc (val.)" d 60 + m; "off the arc (rdg.)" (the
-/// sextant's reading right of the index mark) (d - 1) 60 + (60 - m), which is
-/// 60 d - m, so a reading of d deg 0.0' gives 60 d (its 60 - m is shown as 0).
-/// Writes IEMin (m, or 60 - m for a reading) and IC.
+/// sextant's reading right of the index mark) d 60 - m, so 2°22.3' gives
+/// +97.7', 2°00.1' +119.9' and 2°00.0' +120.0'. Writes IEMin (m, or for a
+/// reading 60 - m, with 60 taken as 0) and IC.
 void IndexCorrection(const Form1Controls& controls, Form1Variables& vars);
 
 /// The Sun's horizontal parallax, arcmin.

@@ -193,6 +193,7 @@ ReductionOutcome ReduceSight(const Form1Controls& controls, Form1Variables& vars
     out.secondsBoxesEmptied = c.txtHsSec != controls.txtHsSec || c.txtIESec != controls.txtIESec;
     out.horizonFellBack = c.horizon != controls.horizon;
     out.showSaveAndMerDiag = true;
+    out.reducedSight = SightOfReduction(c, vars);
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "core/frame/field_rules.h"
 #include "core/tools/sight_reduction/form1_controls.h"
 #include "core/tools/sight_reduction/form1_variables.h"
+#include "core/tools/sight_reduction/saved_sights.h"
 
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ struct ReductionOutcome {
     bool secondsBoxesEmptied = false;   ///< DM.m mode: txtHsSec and txtIESec were emptied
     bool horizonFellBack = false;       ///< select optHorizonNatural (its Click runs) and empty txtDsDist
     bool showSaveAndMerDiag = false;    ///< cmdSave and cmdMerDiag visible, cmdMerDiag enabled
+    /// Reduced: the sight as "Save for Fix" stores it (SightOfReduction);
+    /// the window keeps it until the next completed reduction.
+    SavedSight reducedSight;
     std::string note;                   ///< kPolarisNotHandled on that road
 };
 

@@ -34,7 +34,7 @@ SavedSight SavedSights::Slot(int k) const
     return kept[static_cast<std::size_t>(k - 1)];
 }
 
-SaveOutcome SaveForFix(SavedSights& store, const Form1Controls& controls, const Form1Variables& vars)
+SavedSight SightOfReduction(const Form1Controls& controls, const Form1Variables& vars)
 {
     SavedSight s;
     s.ZTh = vars.ZTh;
@@ -52,8 +52,13 @@ SaveOutcome SaveForFix(SavedSights& store, const Form1Controls& controls, const 
     s.LoDegText = controls.txtLoDeg;
     s.LoMinText = controls.txtLoMin;
     s.EW = controls.cboLo;
+    return s;
+}
+
+SaveOutcome SaveForFix(SavedSights& store, const SavedSight& reduced)
+{
     // Slot 19 is the last one; a 20th sight is refused.
-    return SaveSight(store.saved, s, kStoreFull);
+    return SaveSight(store.saved, reduced, kStoreFull);
 }
 
 int FixRowCount(const SavedSights& store) { return std::clamp<int>(store.IU(), 0, kFixEntryCount); }

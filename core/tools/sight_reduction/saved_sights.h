@@ -178,11 +178,17 @@ struct SavedSights {
     SavedSight Slot(int k) const;
 };
 
-/// cmdSave_Click: slot II + 1 gets the zone time, intercept, azimuth and DR of
-/// the last reduction (vars) and the body and position texts of the controls
-/// as they stand now. With 19 sights already saved the save is refused with
-/// kStoreFull and nothing changes.
-SaveOutcome SaveForFix(SavedSights& store, const Form1Controls& controls, const Form1Variables& vars);
+/// The sight as a save stores it, taken from one completed reduction: the
+/// zone time, intercept, azimuth and DR of that run (vars) and the body and
+/// position texts it was reduced from (controls). The window keeps it from
+/// the run on, so that what a save stores is the sight that was reduced and
+/// nothing an entry changed afterwards (typing in the longitude rewrites the
+/// window's Lo without its sign).
+SavedSight SightOfReduction(const Form1Controls& controls, const Form1Variables& vars);
+
+/// cmdSave_Click: slot II + 1 gets the reduced sight. With 19 sights already
+/// saved the save is refused with kStoreFull and nothing changes.
+SaveOutcome SaveForFix(SavedSights& store, const SavedSight& reduced);
 
 /// The number of rows of Form4's list, and of check boxes shown: min(IU, 10).
 int FixRowCount(const SavedSights& store);

@@ -183,9 +183,16 @@ SRFormEffects DisplaySR(const Form1Controls& controls, Form1Variables& vars, Can
         else
             icSign = "";
     }
-    // A reading off the arc shows the degree below the index mark.
-    const double ieDeg = FieldValue(controls.txtIEdeg) - (controls.cboIE == kIeOffTheArcReading ? 1 : 0);
-    row.Add({Tab(64), "IC", Tab(78), "(", icSign, ")", Tab(82), F(ieDeg, "0"), Tab(83), kDeg, F(s.IEMin, "00.0"),
+    // A reading off the arc shows its correction, 60 d - m, in degrees and
+    // minutes (2°22.3' read shows 1°37.7', 2°00.0' shows 2°00.0').
+    double ieDeg = FieldValue(controls.txtIEdeg);
+    double ieMin = s.IEMin;
+    if (controls.cboIE == kIeOffTheArcReading) {
+        const core::frame::DegMin ic = core::frame::DegreesToDegMin(s.IC / 60);
+        ieDeg = ic.deg;
+        ieMin = ic.arcmin;
+    }
+    row.Add({Tab(64), "IC", Tab(78), "(", icSign, ")", Tab(82), F(ieDeg, "0"), Tab(83), kDeg, F(ieMin, "00.0"),
              "'"});
     row.End(canvas);
 

@@ -427,6 +427,9 @@ void Form8::RunChain(Method method)
             form1->Variables().FlagSRFLoCNASR = 0;
         RegisterMeridianSource();
         ApplyShown(out.controls);
+        for (const m::Enabled& change : out.enabled)
+            if (QWidget* control = Surface()->findChild<QWidget*>(FromStd(m::ControlName(change.control))))
+                control->setEnabled(change.enabled);
         canvas_->update();
         switch (out.status) {
         case m::ChainOutcome::Status::Completed:

@@ -578,6 +578,7 @@ void Form1::cmdReduce_Click()
     if (outcome.status != sr::ReductionStatus::Reduced)
         return;
 
+    lastReduced_ = outcome.reducedSight;
     ApplyControlChanges(outcome.secondsBoxesEmptied, outcome.horizonFellBack);
     ShowWrittenForm(input);
     sr::DisplayLOC(input, vars_, canvas_->Record());
@@ -600,6 +601,7 @@ void Form1::LatByPolaris(const sr::Form1Controls& input)
     ApplyControlChanges(outcome.secondsBoxesEmptied, outcome.horizonFellBack);
     // A latitude by Polaris is neither saved for a fix nor drawn on the
     // meridian diagram.
+    lastReduced_.reset();
     SetShown({cmdSave_, cmdMerDiag_, lblM_, lblSmallm_}, false);
     ShowWrittenForm(controls);
     sr::DisplayPolaris(controls, vars_, polaris_, canvas_->Record());
@@ -614,9 +616,9 @@ void Form1::ShowWrittenForm(const sr::Form1Controls& controls)
 
 void Form1::cmdSave_Click()
 {
-    if (!IsLoaded())
+    if (!IsLoaded() || !lastReduced_)
         return;
-    const sr::SaveOutcome outcome = sr::SaveForFix(fixStore_, ReadControls(), vars_);
+    const sr::SaveOutcome outcome = sr::SaveForFix(fixStore_, *lastReduced_);
     if (!outcome.saved) {
         gui::frame::ShowMessage(this, FromStd(outcome.message));
         return;

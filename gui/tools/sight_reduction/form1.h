@@ -50,7 +50,8 @@ public:
     /// "Reduce Sight": reads the controls, reduces the sight, shows a refusal
     /// or the warnings, and writes the sight-reduction form on the window.
     void cmdReduce_Click();
-    /// "Save for Fix": keeps the last reduced sight for the fix.
+    /// "Save for Fix": keeps the sight of the last completed reduction for
+    /// the fix, as it was reduced.
     void cmdSave_Click();
     /// "Establish Fix": the saved sights on Form4.
     void cmdFix_Click();
@@ -122,6 +123,8 @@ private:
     core::tools::sight_reduction::Form1Variables vars_;
     core::tools::sight_reduction::PolarisVariables polaris_;
     core::tools::sight_reduction::SavedSights fixStore_;
+    /// The sight of the last completed reduction, as a save stores it.
+    std::optional<core::tools::sight_reduction::SavedSight> lastReduced_;
     std::optional<QDate> today_;
     /// The mouse buttons pressed on EqT and not yet released: a release acts
     /// only after its own press there.

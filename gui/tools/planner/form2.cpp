@@ -1,0 +1,492 @@
+#include "gui/tools/planner/form2.h"
+
+#include "core/tools/planner/planner_rules.h"
+#include "core/tools/planner/twilights.h"
+#include "core/tools/sight_reduction/date_zone.h"
+#include "gui/frame/canvas_widget.h"
+#include "gui/frame/control_access.h"
+#include "gui/frame/controls.h"
+#include "gui/frame/field_widget.h"
+#include "gui/frame/messages.h"
+#include "gui/frame/program.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+#include <string_view>
+
+namespace gui::tools::planner {
+
+namespace {
+
+namespace pl = core::tools::planner;
+using core::frame::BoxColour;
+using core::frame::FieldFamily;
+using core::frame::FieldSpec;
+using core::frame::HookOrder;
+using gui::frame::Choose;
+using gui::frame::FromStd;
+using gui::frame::MakeButton;
+using gui::frame::MakeField;
+using gui::frame::MakeFrame;
+using gui::frame::MakeLabel;
+using gui::frame::MakeLine;
+using gui::frame::MakeList;
+using gui::frame::MakeOption;
+using gui::frame::Put;
+using gui::frame::Rect;
+using gui::frame::SetShown;
+
+// The rules of the window's boxes.
+const FieldSpec kYear{.family = FieldFamily::YearField};
+const FieldSpec kLatitudeDegrees{.family = FieldFamily::DegreesField, .limit = 90};
+const FieldSpec kLongitudeDegrees{.family = FieldFamily::DegreesField, .limit = 180};
+const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9};
+const FieldSpec kZoneHours{.family = FieldFamily::SignedField, .limit = 12, .lowerBound = -13,
+                           .checkOnlyWhileOption = true};
+const FieldSpec kPlanningTime{.family = FieldFamily::ClockTimeField, .length = 4,
+                              .hookOrder = HookOrder::RecomputeOrClear};
+const FieldSpec kMinimumAltitude{.family = FieldFamily::IntegerField, .limit = 90};
+const FieldSpec kAzimuth{.family = FieldFamily::IntegerField, .limit = 360};
+
+constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::string_view kLatitudeNames[] = {pl::kNorth, pl::kSouth};
+constexpr std::string_view kLongitudeNames[] = {pl::kWest, pl::kEast};
+constexpr std::string_view kZoneMinutes[] = {"00", "30", "45"};
+
+/// The sky chart's controls, read-out labels and template frame: hidden with
+/// every twilight table, whichever of them the window has.
+constexpr std::array<const char*, 21> kChartControls = {
+    "lblAltitude", "lblAzimuth", "lblAz",     "lblAlt",    "Label5",   "Label7",    "lblN",
+    "lblE",        "lblS",       "lblW",      "lblBody",   "lblBodyName", "chkFirst", "chkSecond",
+    "chkThird",    "chkNames",   "chkLimit",  "chkHelper", "FrameView", "FrameDirection", "FrameBest"};
+/// The chart's check boxes, hidden when the lists are printed.
+constexpr std::array<const char*, 5> kChartCheckBoxes = {"chkFirst", "chkSecond", "chkThird", "chkNames", "chkLimit"};
+
+constexpr QRgb kDarkRedText = qRgb(0x5B, 0, 0);
+
+std::string ToStd(const QString& text) { return text.toStdString(); }
+
+void SetTextColour(QWidget* control, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette pal = control->palette();
+    pal.setColor(role, colour);
+    control->setPalette(pal);
+}
+
+} // namespace
+
+Form2::Form2(gui::frame::Program& program) : ToolWindow(program, gui::frame::WindowId::Form2) {}
+
+Form2::~Form2() = default;
+
+void Form2::Load(QWidget* surface)
+{
+    // The persistent drawing surface lies below every control.
+    canvas_ = new gui::frame::CanvasWidget(surface);
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    canvas_->setGeometry(0, 0, surface->width(), surface->height());
+
+    ToolWindow::Load(surface);  // cmdPrint
+    MakeDateArea(surface);
+    MakePositionArea(surface);
+    MakeZoneArea(surface);
+    MakeDesignLines(surface);
+    MakePlanningArea(surface);
+    MakeDisplayFrame(surface);
+    MakeFixBox(surface);
+    // Labels and design lines lie under the entry controls they touch, and
+    // the drawing surface under everything.
+    for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(child) || child->objectName().startsWith(QStringLiteral("Line")))
+            child->lower();
+    }
+    canvas_->lower();
+    OpeningSteps();
+}
+
+void Form2::MakeDateArea(QWidget* s)
+{
+    MakeLabel(s, "lblDate", QStringLiteral("Date"), {120, 50, 435, 255});
+    MakeLabel(s, "lblDay", QStringLiteral("Day"), {600, 50, 345, 255});
+    cboDay_ = new QComboBox(s);
+    cboDay_->setObjectName(QStringLiteral("cboDay"));
+    for (int day = 1; day <= 31; ++day)
+        cboDay_->addItem(QString::number(day));
+    cboDay_->setCurrentIndex(-1);
+    Put(cboDay_, {960, 50, 615, 315});
+    MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {1650, 50, 270, 255});
+    cboMonth_ = new QComboBox(s);
+    cboMonth_->setObjectName(QStringLiteral("cboMonth"));
+    for (int m = 0; m < 12; ++m)
+        cboMonth_->addItem(FromStd(kMonths[m]), m + 1);
+    cboMonth_->setCurrentIndex(-1);
+    Put(cboMonth_, {1920, 50, 735, 315});
+    MakeLabel(s, "lblYear", QStringLiteral("Yr."), {2760, 50, 225, 255});
+    txtYear_ = MakeField(s, "txtYear", kYear, 4, {3000, 50, 495, 285}, "Range 1901 to 2099");
+
+    txtYear_->SetHook([this] { CheckDate(); });
+    // The day list's key handler does nothing: the list's own choice by the
+    // typed character applies.
+    connect(cboDay_, &QComboBox::currentIndexChanged, this, &Form2::CheckDate);
+    connect(cboMonth_, &QComboBox::currentIndexChanged, this, &Form2::CheckDate);
+}
+
+void Form2::MakePositionArea(QWidget* s)
+{
+    MakeLabel(s, "lblDRL", QStringLiteral("DR L"), {120, 410, 495, 255});
+    txtLDeg_ = MakeField(s, "txtLDeg", kLatitudeDegrees, 2, {960, 410, 375, 285}, "Range 0 to 90");
+    SetTextColour(txtLDeg_, QPalette::Text, QColor(kDarkRedText));
+    MakeLabel(s, "lblLDeg", QStringLiteral("\u00B0"), {1335, 410, 105, 255});
+    txtLMin_ = MakeField(s, "txtLMin", kArcmin, 4, {1440, 410, 495, 285}, "Range 0 to 59.9");
+    MakeLabel(s, "lblLMin", QStringLiteral("'"), {1935, 410, 105, 255});
+    cboL_ = MakeList(s, "cboL", kLatitudeNames, {2160, 410, 615, 315});
+    txtLDeg_->SetPairedMinutes(txtLMin_);
+
+    MakeLabel(s, "lblDRLo", QStringLiteral("DR Lo"), {120, 770, 615, 255});
+    txtLoDeg_ = MakeField(s, "txtLoDeg", kLongitudeDegrees, 3, {840, 770, 495, 285}, "Range 0 to 180");
+    MakeLabel(s, "lblLoDeg", QStringLiteral("\u00B0"), {1335, 770, 105, 255});
+    txtLoMin_ = MakeField(s, "txtLoMin", kArcmin, 4, {1440, 770, 495, 285}, "Range 0 to 59.9");
+    MakeLabel(s, "lblLoMin", QStringLiteral("'"), {1935, 770, 105, 255});
+    cboLo_ = MakeList(s, "cboLo", kLongitudeNames, {2160, 770, 615, 315});
+    txtLoDeg_->SetPairedMinutes(txtLoMin_);
+
+    txtLoDeg_->SetHook([this] { AutoZDCalc(); });
+    txtLoMin_->SetHook([this] { AutoZDCalc(); });
+    connect(cboLo_, &QComboBox::currentIndexChanged, this, &Form2::cboLo_Click);
+}
+
+void Form2::MakeZoneArea(QWidget* s)
+{
+    MakeLabel(s, "Label1", QStringLiteral("Select ZD of timepiece:"), {4320, 50, 2415, 255});
+    const Rect zoneFrame{4680, 290, 1995, 375};
+    QWidget* fraZD = MakeFrame(s, "fraZDAutoManual", zoneFrame);
+    optZDAuto_ = MakeOption(fraZD, "optZDAuto", "Auto", {4680, 410, 705, 255}, zoneFrame,
+                            "ZD based on longitude alone");
+    optZDManual_ = MakeOption(fraZD, "optZDManual", "Manual", {5400, 410, 975, 255}, zoneFrame,
+                              "ZD can be set for civil standard time zone");
+    MakeLabel(s, "WEZDAutoManual", QStringLiteral("ZD"), {4320, 410, 345, 255}, "Zone Description ");
+    MakeLabel(s, "lblWEZD", QStringLiteral("ZD"), {4320, 720, 345, 255}, "Zone Description");
+    txtZDh_ = MakeField(s, "txtZDh", kZoneHours, 3, {4680, 720, 375, 285}, "Range -13 to +12.  Lo E is -.");
+    lblZDh_ = MakeLabel(s, "lblZDh", QStringLiteral("h"), {5050, 720, 165, 255});
+    cboZDm_ = MakeList(s, "cboZDm", kZoneMinutes, {5280, 720, 615, 315});
+    lblZDm_ = MakeLabel(s, "lblZDm", QStringLiteral("m"), {5890, 720, 195, 255});
+    chkDST_ = new QCheckBox(s);
+    chkDST_->setObjectName(QStringLiteral("chkDST"));
+    chkDST_->setToolTip(QStringLiteral("Check if Dayslight Saving is in effect"));
+    Put(chkDST_, {6120, 720, 255, 255});
+    MakeLabel(s, "lblZDDST", QStringLiteral("DST"), {6370, 720, 435, 255});
+
+    // Auto at opening: the zone box follows the longitude; the minutes list
+    // waits, disabled and without a choice, for Manual.
+    optZDAuto_->setChecked(true);
+    txtZDh_->setEnabled(false);
+    txtZDh_->SetColour(BoxColour::Locked);
+    SetShown({lblZDh_, cboZDm_, lblZDm_}, false);
+    cboZDm_->setEnabled(false);
+
+    cmdTwilights_ = MakeButton(s, "cmdTwilights", "Get &Twilight Times/\nMoon Data", {7560, 302, 2175, 495});
+
+    txtZDh_->SetOption([this] { return optZDManual_ && optZDManual_->isChecked(); });
+    connect(optZDAuto_, &QRadioButton::toggled, this, [this](bool on) { if (on) optZDAuto_Click(); });
+    connect(optZDManual_, &QRadioButton::toggled, this, [this](bool on) { if (on) optZDManual_Click(); });
+    connect(cmdTwilights_, &QPushButton::clicked, this, &Form2::cmdTwilights_Click);
+}
+
+void Form2::MakeDesignLines(QWidget* s)
+{
+    MakeLine(s, "Line1", 0, 1100, 10455, 1100, 2);
+    MakeLine(s, "Line4", 0, 2600, 10455, 2600, 2);
+    MakeLine(s, "Line5", 0, 2350, 10455, 2350);
+    MakeLine(s, "Line2", 3600, 0, 3600, 1100);
+    MakeLine(s, "Line3", 6840, 0, 6840, 1100);
+}
+
+void Form2::MakePlanningArea(QWidget* s)
+{
+    lblEnterTime_ = MakeLabel(s, "lblEnterTime", QStringLiteral("Enter desired ZT for body visibility (hhmm)"),
+                              {120, 2685, 3120, 255});
+    txtTime_ = MakeField(s, "txtTime", kPlanningTime, 4, {3240, 2640, 495, 285}, "Range 0000 to 2359");
+    txtTime_->SetHook([this] { txtTime_Change(); });
+
+    // The class of the planning time, in a frame that takes no clicks.
+    QWidget* frmWarning = MakeFrame(s, "frmWarning", {3840, 2610, 900, 380});
+    frmWarning->setAttribute(Qt::WA_TransparentForMouseEvents);
+    txtWarning_ = new QLabel(frmWarning);
+    txtWarning_->setObjectName(QStringLiteral("txtWarning"));
+    txtWarning_->setAlignment(Qt::AlignCenter);
+    txtWarning_->setAutoFillBackground(true);
+    QFont warningFont(QStringLiteral("Tahoma"));
+    warningFont.setPointSizeF(12);
+    txtWarning_->setFont(warningFont);
+    SetTextColour(txtWarning_, QPalette::Window, QColor(0, 0, 255));
+    SetTextColour(txtWarning_, QPalette::WindowText, QColor(0, 0, 0));
+    Put(txtWarning_, {0, 0, 900, 380});
+
+    // One pixel left of its design place, so that the caption ends before
+    // the box in the faces drawn here.
+    lblMinimumAltitude_ = MakeLabel(s, "lblMinimumAltitude", QStringLiteral("Enter minimum altitude for Sun-Moon Fix"),
+                                    {6825, 2680, 3015, 255});
+    txtMinimumAltitude_ = MakeField(s, "txtMinimumAltitude", kMinimumAltitude, 2, {9840, 2640, 375, 285},
+                                    "Range 0 to 90");
+    txtMinimumAltitude_->setText(QStringLiteral("15"));
+    lblAltDeg_ = MakeLabel(s, "lblAltDeg", QStringLiteral("\u00B0"), {10210, 2640, 135, 255});
+    SetShown({lblEnterTime_, txtTime_, txtWarning_, lblMinimumAltitude_, txtMinimumAltitude_, lblAltDeg_}, false);
+}
+
+void Form2::MakeDisplayFrame(QWidget* s)
+{
+    FrameDisplay_ = new QGroupBox(QStringLiteral("Select desired display:"), s);
+    FrameDisplay_->setObjectName(QStringLiteral("FrameDisplay"));
+    Put(FrameDisplay_, {0, 2895, 10455, 550});
+    QWidget* f = FrameDisplay_;
+    MakeLabel(f, "lblAz1", QStringLiteral("List/view visible bodies with azimuths from"), {120, 240, 3120, 255},
+              "\"Clockwise\"");
+    txtLowAz_ = MakeField(f, "txtLowAz", kAzimuth, 3, {3240, 200, 375, 285}, "Range 0 to 360");
+    MakeLabel(f, "lblLowAzDeg", QStringLiteral("\u00B0"), {3615, 200, 105, 255});
+    MakeLabel(f, "Label2", QStringLiteral("to"), {3720, 240, 225, 255});
+    txtHighAz_ = MakeField(f, "txtHighAz", kAzimuth, 3, {3960, 200, 375, 285}, "Range 0 to 360");
+    MakeLabel(f, "lblHighAzDeg", QStringLiteral("\u00B0"), {4335, 200, 105, 255});
+    txtLowAz_->setText(QStringLiteral("0"));
+    txtHighAz_->setText(QStringLiteral("360"));
+    CmdVisible_ = MakeButton(f, "CmdVisible", "&List Visible Bodies/Sun-Moon Fix", {4560, 150, 2535, 315});
+    CmdView_ = MakeButton(f, "CmdView", "&View Visible Bodies", {7200, 150, 1575, 315});
+    MakeLine(f, "Line6", 8880, 100, 8880, 530);
+    if (QWidget* line6 = gui::frame::FindControl(f, QStringLiteral("Line6")))
+        SetTextColour(line6, QPalette::Window, line6->palette().color(QPalette::Dark));
+    cmdData_ = MakeButton(f, "cmdData", "Star Finder &Data", {9000, 150, 1335, 315});
+    FrameDisplay_->hide();
+
+    connect(CmdVisible_, &QPushButton::clicked, this, &Form2::CmdVisible_Click);
+    connect(CmdView_, &QPushButton::clicked, this, &Form2::CmdView_Click);
+    connect(cmdData_, &QPushButton::clicked, this, &Form2::cmdData_Click);
+}
+
+void Form2::MakeFixBox(QWidget* s)
+{
+    // The box drawn round the Sun-Moon fix's lines; what is printed inside
+    // shows through it.
+    Shape1_ = new QFrame(s);
+    Shape1_->setObjectName(QStringLiteral("Shape1"));
+    Shape1_->setFrameShape(QFrame::Box);
+    Shape1_->setLineWidth(2);
+    Shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Put(Shape1_, {7245, 7680, 3000, 700});
+    Shape1_->hide();
+}
+
+void Form2::OpeningSteps()
+{
+    // Each write runs the control's handler, as typing or choosing would.
+    const QDate today = today_.value_or(QDate::currentDate());
+    cboDay_->setCurrentIndex(today.day() - 1);       // the date check waits for the month
+    cboMonth_->setCurrentIndex(today.month() - 1);   // and for the year
+    txtYear_->setText(QString::number(today.year()));  // the year's range, then the date check
+    Choose(cboL_, pl::kNorth);
+    Choose(cboLo_, pl::kWest);  // the zone description: +0 while the longitude is empty
+}
+
+// ---- Options and lists ------------------------------------------------------
+
+void Form2::optZDAuto_Click()
+{
+    txtZDh_->SetColour(BoxColour::Locked);
+    txtZDh_->setEnabled(false);
+    SetShown({lblZDh_, cboZDm_, lblZDm_}, false);
+    cboZDm_->setEnabled(false);
+    Choose(cboZDm_, "00");
+    AutoZDCalc();
+}
+
+void Form2::optZDManual_Click()
+{
+    // The hours stay as Auto left them.
+    txtZDh_->SetColour(BoxColour::Normal);
+    txtZDh_->setEnabled(true);
+    SetShown({lblZDh_, cboZDm_, lblZDm_}, true);
+    cboZDm_->setEnabled(true);
+}
+
+void Form2::cboLo_Click()
+{
+    if (optZDAuto_->isChecked())
+        txtZDh_->SetColour(BoxColour::Locked);
+    AutoZDCalc();
+}
+
+// ---- Date check and zone description --------------------------------------
+
+void Form2::CheckDate()
+{
+    if (!IsLoaded() || !pl::DateIsInvalid(ReadControls()))
+        return;
+    gui::frame::ShowMessage(this, FromStd(pl::kInvalidDate));
+    vars_.DateError = -1;
+}
+
+void Form2::AutoZDCalc()
+{
+    if (!IsLoaded() || !optZDAuto_->isChecked())
+        return;
+    const core::tools::sight_reduction::AutoZone zone = core::tools::sight_reduction::AutoZDCalc(
+        ToStd(txtLoDeg_->text()), ToStd(txtLoMin_->text()), ToStd(cboLo_->currentText()));
+    vars_.Lo = zone.Lo;
+    vars_.ZD = zone.ZD;
+    txtZDh_->setText(FromStd(zone.txtZDh));
+    // The box's own check gave it the normal colour; in Auto mode it stays greyed.
+    txtZDh_->SetColour(BoxColour::Locked);
+}
+
+pl::Form2Controls Form2::ReadControls() const
+{
+    pl::Form2Controls c;
+    if (!IsLoaded())
+        return c;
+    c.cboDay = ToStd(cboDay_->currentText());
+    c.cboMonth = cboMonth_->currentIndex() < 0 ? 0 : cboMonth_->currentData().toInt();
+    c.txtYear = ToStd(txtYear_->text());
+    c.txtLDeg = ToStd(txtLDeg_->text());
+    c.txtLMin = ToStd(txtLMin_->text());
+    c.cboL = ToStd(cboL_->currentText());
+    c.txtLoDeg = ToStd(txtLoDeg_->text());
+    c.txtLoMin = ToStd(txtLoMin_->text());
+    c.cboLo = ToStd(cboLo_->currentText());
+    c.optZDManual = optZDManual_->isChecked();
+    c.txtZDh = ToStd(txtZDh_->text());
+    c.cboZDm = ToStd(cboZDm_->currentText());
+    c.chkDST = chkDST_->isChecked();
+    c.txtTime = ToStd(txtTime_->text());
+    c.txtMinimumAltitude = ToStd(txtMinimumAltitude_->text());
+    c.txtLowAz = ToStd(txtLowAz_->text());
+    c.txtHighAz = ToStd(txtHighAz_->text());
+    return c;
+}
+
+// ---- The planning time ---------------------------------------------------------
+
+void Form2::txtTime_Change()
+{
+    const qsizetype length = txtTime_->text().size();
+    if (length >= 1 && length <= 3) {
+        txtWarning_->hide();
+        return;
+    }
+    ShowTimeClass(pl::Warning(ReadControls(), vars_));
+}
+
+void Form2::ShowTimeClass(const pl::WarningBox& box)
+{
+    if (!box.show || !IsLoaded())
+        return;
+    txtWarning_->show();
+    QColor text;
+    QColor background;
+    switch (box.timeClass) {
+    case pl::TimeClass::Night: text = Qt::white; background = Qt::black; break;
+    case pl::TimeClass::Day: text = Qt::black; background = QColor(255, 255, 0); break;
+    case pl::TimeClass::Twilight: text = Qt::white; background = QColor(0, 0, 255); break;
+    case pl::TimeClass::Unchanged: return;
+    }
+    txtWarning_->setText(FromStd(pl::TimeClassText(box.timeClass)));
+    SetTextColour(txtWarning_, QPalette::WindowText, text);
+    SetTextColour(txtWarning_, QPalette::Window, background);
+}
+
+// ---- The buttons -------------------------------------------------------------
+
+void Form2::cmdTwilights_Click()
+{
+    if (!IsLoaded())
+        return;
+    const pl::PathOutcome outcome = pl::TwilightPath(ReadControls(), vars_, canvas_->Record());
+    ApplyOutcome(outcome);
+}
+
+void Form2::cmdData_Click()
+{
+    if (!IsLoaded())
+        return;
+    const pl::PathOutcome outcome = pl::DataPath(ReadControls(), vars_, canvas_->Record());
+    ApplyOutcome(outcome);
+}
+
+void Form2::CmdView_Click()
+{
+    if (!IsLoaded())
+        return;
+    const pl::PathOutcome outcome = pl::ChartPath(ReadControls(), vars_, canvas_->Record());
+    ApplyOutcome(outcome);
+    if (outcome.computed && IsLoaded())
+        DisplayChart();
+}
+
+void Form2::CmdVisible_Click()
+{
+    if (!IsLoaded())
+        return;
+    // The Sun-Moon fix scans the whole day.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const pl::PathOutcome outcome = pl::ListPath(ReadControls(), vars_, canvas_->Record());
+    QApplication::restoreOverrideCursor();
+    ApplyOutcome(outcome);
+}
+
+void Form2::DisplayChart()
+{
+    // Every chart first shows the class of the planning time, then draws the
+    // bodies of the lists and the helper stars over the lower part of the
+    // window (the overhead, star-finder and horizon views with their controls).
+    ShowTimeClass(pl::Warning(ReadControls(), vars_));
+}
+
+void Form2::ApplyOutcome(const pl::PathOutcome& outcome)
+{
+    if (outcome.hideTimeClass)
+        txtWarning_->hide();
+    if (outcome.hideChartCheckBoxes)
+        for (const char* name : kChartCheckBoxes)
+            if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
+                control->hide();
+    if (outcome.hideFixBox)
+        Shape1_->hide();
+    for (const std::string& message : outcome.messages) {
+        gui::frame::ShowMessage(this, FromStd(message));
+        if (!IsLoaded())
+            return;
+    }
+    if (outcome.focusPlanningTime)
+        txtTime_->setFocus();
+    if (outcome.twilightStage)
+        TwilightStage();
+    if (outcome.clearPlanningTime)
+        txtTime_->setText(QString());
+    if (outcome.showFixBox)
+        Shape1_->show();
+    ShowTimeClass(outcome.timeClass);
+    canvas_->update();
+}
+
+void Form2::TwilightStage()
+{
+    Shape1_->hide();
+    for (const char* name : kChartControls)
+        if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
+            control->hide();
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    for (QWidget* control : {static_cast<QWidget*>(lblEnterTime_), static_cast<QWidget*>(txtTime_),
+                             static_cast<QWidget*>(FrameDisplay_)})
+        SetTextColour(control, control == txtTime_ ? QPalette::Text : QPalette::WindowText, buttonText);
+    SetShown({lblEnterTime_, txtTime_, FrameDisplay_, CmdVisible_, cmdData_, lblMinimumAltitude_, txtMinimumAltitude_,
+              lblAltDeg_},
+             true);
+}
+
+} // namespace gui::tools::planner

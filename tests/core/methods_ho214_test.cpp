@@ -1,0 +1,270 @@
+// H.O. 214: the reductions of tests/data/ho214_reference.txt, worked apart
+// from the program by tools/pub_tables_reference.py with the table's entries
+// taken from the sphere, under each solution; the table's declination
+// columns; the meridian and the horizon; and the work form as exact text.
+
+#include "core/tools/methods/ho214.h"
+#include "core/tools/methods/position.h"
+#include "tests/core/methods_tables_support.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace methods_tables;
+using core::frame::Canvas;
+
+struct Reduction {
+    m::MethodsControls c;
+    m::MethodsVariables v;
+    m::HO214Values h;
+
+    /// The reduction and the position step the chain takes for the solution.
+    void Run()
+    {
+        v = m::MethodsVariables{};
+        m::DecimalDegrees(c, v);
+        h = m::HO214(c, v);
+        switch (c.solution214) {
+        case m::HO214Solution::d:
+            m::AssumedPositionResults(v);
+            break;
+        case m::HO214Solution::dt:
+            v.AsmLo = std::fabs(v.Lo);
+            m::AssumedPositionResults(v);
+            break;
+        case m::HO214Solution::dtL:
+            m::EstimatedPosition(v);
+            break;
+        }
+    }
+    std::vector<std::string> Form() const
+    {
+        return FormLines([this](Canvas& canvas) { m::Display214(c, v, h, canvas); });
+    }
+};
+
+std::vector<reference::Sight> References()
+{
+    return reference::ReadSights("ho214_reference.txt", "# ho214 reference: H.O. 214 sight reductions");
+}
+
+Reduction FromReference(const reference::Sight& s)
+{
+    Reduction r;
+    r.c = ControlsOf(s.entries);
+    r.Run();
+    return r;
+}
+
+TEST(HO214, ReproducesTheReferenceReductions)
+{
+    const std::vector<reference::Sight> sights = References();
+    ASSERT_EQ(sights.size(), 6u);
+    for (const reference::Sight& s : sights) {
+        SCOPED_TRACE(s.name);
+        const Reduction r = FromReference(s);
+        const auto& x = s.expect;
+        EXPECT_EQ(r.v.AsmL, x.at("AsmL"));
+        EXPECT_EQ(r.v.AsmLHA, x.at("AsmLHA"));
+        EXPECT_EQ(std::fabs(r.h.TabDec), x.at("TabDec"));
+        EXPECT_NEAR(r.h.DecInc, x.at("DecInc"), kTableValue);
+        EXPECT_NEAR(r.h.LHAInc, x.at("LHAInc"), kTableValue);
+        EXPECT_NEAR(r.h.LInc, x.at("LInc"), kTableValue);
+        EXPECT_NEAR(r.h.TabAltDeg * 60 + r.h.TabAltMin, x.at("TabAlt"), kTableValue);
+        EXPECT_NEAR(r.h.DeltaDec, x.at("DeltaDec"), kTableValue);
+        EXPECT_NEAR(r.h.DeltaHA, x.at("DeltaHA"), kTableValue);
+        EXPECT_NEAR(r.h.dCorr, x.at("dCorr"), kTableValue);
+        EXPECT_NEAR(r.h.tCorr, x.at("tCorr"), kTableValue);
+        EXPECT_NEAR(r.h.LCorr, x.at("LCorr"), kTableValue);
+        EXPECT_NEAR(r.h.TotCorr, x.at("TotCorr"), kTableValue);
+        EXPECT_NEAR(r.h.HcFinalDeg * 60 + r.h.HcFinalMin, x.at("Hc"), kTableValue);
+        EXPECT_NEAR(r.h.TabAz, x.at("TabAz"), kTableValue);
+        EXPECT_EQ(r.v.ZN, x.at("ZN"));
+        EXPECT_NEAR(r.v.a, x.at("a"), kTableValue);
+        if (r.c.solution214 == m::HO214Solution::d)
+            EXPECT_NEAR(m::AsmLoSigned(r.v), x.at("AsmLoWest"), 1e-6);
+        if (x.count("APEPL")) {
+            EXPECT_NEAR(r.v.APEPL * 60, x.at("APEPL"), kPrintedTenth);
+            EXPECT_NEAR(r.v.APEPLo * 60, x.at("APEPLo"), kPrintedTenth);
+            EXPECT_NEAR(r.v.DRLOPDistance, x.at("DRLOPDistance"), 1e-5);
+        }
+        EXPECT_NEAR(r.v.EPL * 60, x.at("EPL"), kPrintedTenth);
+        EXPECT_NEAR(r.v.EPLo * 60, x.at("EPLo"), kPrintedTenth);
+    }
+}
+
+// The first reference sight under "d" as the student's form prints it.
+TEST(HO214, WorkFormAsPrinted)
+{
+    const std::vector<reference::Sight> sights = References();
+    ASSERT_FALSE(sights.empty());
+    const Reduction r = FromReference(sights[0]);
+    const std::vector<std::string> expected = {
+        Blanks(44) + "H.O. 214",
+        "Calc. of Asm Lo and LHA",
+        "Tot GHA" + Blanks(6) + "100°20.4'",
+        "Asm Lo (-)" + Blanks(4) + "75°20.4'W" + Blanks(59) + "DEC and LAT",
+        "H.A." + Blanks(10) + "25°W" + Blanks(19) + "Dec 15°30'N" + Blanks(14) + "Asm L 42°N" + Blanks(11) +
+            "SAME NAME",
+        "Tab Alt. " + Blanks(5) + "55°52.6'" + Blanks(11) + "Dec diff 06.0'" + Blanks(3) + "Δd 83" + Blanks(4) +
+            "Δd corr. (-)  5.0'" + Blanks(3) + "Tab Az. 133.4°",
+        "Tot corr" + Blanks(4) + " (-)  5.0'",
+        "Hc " + Blanks(11) + "55°47.6'" + Blanks(62) + "Z N 133.4° W",
+        "Ho " + Blanks(11) + "55°42.3'" + Blanks(37) + "Tot corr (-)  5.0'",
+        Blanks(13) + "a " + Blanks(3) + "5.3 miles A  Computed greater - Away" + Blanks(30) + "Zn    227°",
+        Blanks(36) + "Plot LOP from Asm L, Asm Lo",
+        Blanks(34) + "AP/EP L 42°03.6'N   AP/EP Lo 75°15.2'W",
+        Blanks(34) + "DR-LOP Distance 9.9 nm A",
+        Blanks(34) + "   EP L 41°51.8'N      EP Lo 75°00.3'W",
+    };
+    EXPECT_EQ(r.Form(), expected);
+}
+
+// The same sight under "dt" and "dtL": the DR longitude and the LHA in
+// place of the assumed longitude, the t and L lines, what to plot from, and
+// no AP/EP under "dtL".
+TEST(HO214, TheSolutionsPrintTheirOwnLines)
+{
+    const std::vector<reference::Sight> sights = References();
+    ASSERT_EQ(sights.size(), 6u);
+    const Reduction dt = FromReference(sights[1]);
+    std::vector<std::string> form = dt.Form();
+    ASSERT_EQ(form.size(), 14u);
+    EXPECT_EQ(form[1], "   Calc. of Asm LHA");
+    EXPECT_TRUE(StartsWith(form[3], "DR Lo  (-)" + Blanks(4) + "75°10.0'W")) << form[3];
+    EXPECT_TRUE(StartsWith(form[4], "LHA" + Blanks(11) + "25°10.4'->H.A. 25°")) << form[4];
+    EXPECT_EQ(form[6], "Tot corr" + Blanks(4) + " (-) 10.7'" + Blanks(11) + "LHA diff 10.4'" + Blanks(3) + "Δt 55" +
+                           Blanks(4) + "Δt corr. (-)  5.7'");
+    EXPECT_EQ(form[10], Blanks(36) + "Plot LOP from Asm L, DR Lo");
+
+    const Reduction dtL = FromReference(sights[2]);
+    form = dtL.Form();
+    ASSERT_EQ(form.size(), 12u);
+    EXPECT_EQ(form[7], "Hc " + Blanks(11) + "55°52.2'" + Blanks(11) + "L diff   15.0'" + Blanks(12) +
+                           "ΔL corr. (+) 10.3'" + Blanks(7) + "Z N 133.4° W");
+    EXPECT_EQ(form[10], Blanks(36) + "Plot LOP from DR L, DR Lo");
+    EXPECT_TRUE(StartsWith(form[11], Blanks(34) + "   EP L ")) << form[11];
+}
+
+// ---- The table's declination columns --------------------------------------------------
+
+TEST(HO214, TheTabulatedDeclinationTakesTheTablesColumns)
+{
+    struct Case {
+        double dec, column;
+    };
+    // The half degrees up to 29.5 (a quarter going up), then the wider
+    // columns, where overlapping ranges give the later one.
+    for (const Case k : {Case{0, 0}, Case{0.25, 0.5}, Case{0.2, 0}, Case{29.5, 29.5}, Case{29.6, 30.0},
+                         Case{35.6, 36.0}, Case{35.8, 36.0}, Case{36.2, 37.0}, Case{65.9, 63.0}, Case{66, 69.0},
+                         Case{72, 74.5}, Case{80, 74.5}, Case{90, 74.5}}) {
+        SCOPED_TRACE(k.dec);
+        EXPECT_EQ(m::HO214TabulatedDeclination(k.dec), k.column);
+    }
+}
+
+TEST(HO214, ADeclinationFarFromItsColumnTakesTheTensPart)
+{
+    // 65°54' from the 63° column: an increment of 174.0'.
+    Reduction r;
+    r.c.txtGHADeg = "20";
+    r.c.txtDecDeg = "65";
+    r.c.txtDecMin = "54";
+    r.c.txtLDeg = "40";
+    r.Run();
+    EXPECT_EQ(r.h.TabDec, 63);
+    EXPECT_NEAR(r.h.DecInc, 174.0, 1e-4);
+    EXPECT_TRUE(std::isfinite(r.h.dCorr));
+}
+
+// ---- The meridian, the horizon and the assumed longitude -------------------------------
+
+TEST(HO214, OnTheMeridianTheAzimuthIsNorthOrSouth)
+{
+    // AsmLHA 360 (an LHA of 359.5) or 0: Z 0 for a declination poleward of
+    // the assumed latitude, 180 for one equatorward; Zn by the side of the
+    // meridian the LHA lies on (360 kept).
+    struct Case {
+        const char* ghaDeg;
+        const char* ghaMin;
+        const char* decDeg;
+        double asmLHA, tabAz, zn;
+    };
+    for (const Case k : {Case{"359", "30", "60", 360, 0, 0}, Case{"359", "30", "20", 360, 180, 180},
+                         Case{"0", "20", "60", 0, 0, 360}, Case{"0", "20", "20", 0, 180, 180}}) {
+        SCOPED_TRACE(std::string(k.ghaDeg) + " " + k.decDeg);
+        Reduction r;
+        r.c.txtGHADeg = k.ghaDeg;
+        r.c.txtGHAMin = k.ghaMin;
+        r.c.txtDecDeg = k.decDeg;
+        r.c.txtLDeg = "40";
+        r.Run();
+        EXPECT_EQ(r.v.AsmLHA, k.asmLHA);
+        EXPECT_EQ(r.h.TabAz, k.tabAz);
+        EXPECT_EQ(r.v.ZN, k.zn);
+        EXPECT_FALSE(PrintsNonNumber(FormText([&r](Canvas& canvas) { m::Display214(r.c, r.v, r.h, canvas); })));
+    }
+}
+
+TEST(HO214, AnHoBelowTheHorizonCountsWithItsSign)
+{
+    // Hc 0°10.0' (from 80 N at LHA 180 the altitude is the declination less
+    // 10 degrees: Dec 10°10' N from the 10° column) against Ho 0°-20':
+    // a = +30.0, away.
+    Reduction r;
+    r.c.txtGHADeg = "180";
+    r.c.txtLDeg = "80";
+    r.c.txtDecDeg = "10";
+    r.c.txtDecMin = "10";
+    r.c.txtHoMin = "-20";
+    r.Run();
+    ASSERT_NEAR(r.h.HcFinalDeg * 60 + r.h.HcFinalMin, 10.0, 1e-9);
+    EXPECT_NEAR(r.v.a, 30.0, 1e-9);
+    const std::vector<std::string> form = r.Form();
+    EXPECT_TRUE(StartsWith(form[8], "Ho " + Blanks(11) + "-0°20.0'")) << form[8];
+    EXPECT_TRUE(StartsWith(form[9], Blanks(13) + "a   30.0 miles A  Computed greater - Away")) << form[9];
+
+    // A computed altitude below the horizon is split with Int: -0°15' is -1
+    // degree and 45.0 minutes, and the intercept is still the difference.
+    r.c.txtDecDeg = "9";
+    r.c.txtDecMin = "45";
+    r.c.txtHoMin = "-20";
+    r.Run();
+    ASSERT_EQ(r.h.HcFinalDeg, -1);
+    EXPECT_NEAR(r.h.HcFinalMin, 45.0, 1e-9);
+    EXPECT_NEAR(r.v.a, 5.0, 1e-9);
+}
+
+TEST(HO214, AnEastDRNamesTheAssumedLongitudeEast)
+{
+    struct Case {
+        const char* ghaDeg;
+        const char* ghaMin;
+        const char* loDeg;
+        const char* loName;
+        const char* printed;
+    };
+    for (const Case k : {Case{"100", "00", "30", "E", "Asm Lo (+)    30°00.0'E"},
+                         Case{"100", "22.5", "30", "E", "Asm Lo (+)    29°37.5'E"},
+                         Case{"100", "22.5", "30", "W", "Asm Lo (-)    30°22.5'W"},
+                         Case{"45", "20", "", "W", "Asm Lo (-)     0°20.0'W"},
+                         Case{"45", "40", "", "W", "Asm Lo (+)     0°20.0'E"}}) {
+        SCOPED_TRACE(k.printed);
+        Reduction r;
+        r.c.txtGHADeg = k.ghaDeg;
+        r.c.txtGHAMin = k.ghaMin;
+        r.c.txtLoDeg = k.loDeg;
+        r.c.cboLo = k.loName;
+        r.c.txtDecDeg = "10";
+        r.c.txtLDeg = "30";
+        r.Run();
+        EXPECT_TRUE(StartsWith(r.Form()[3], k.printed)) << r.Form()[3];
+    }
+}
+
+} // namespace

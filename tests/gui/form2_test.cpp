@@ -1,0 +1,396 @@
+// The "Sight Planner" window driven as a student drives it: typed keys,
+// chosen list entries and options, and its buttons; and the favourite
+// place handed over from "Favorite Places".
+
+#include "core/frame/twips.h"
+#include "dialog_catcher.h"
+#include "gui/frame/canvas_widget.h"
+#include "gui/frame/control_access.h"
+#include "gui/frame/field_widget.h"
+#include "gui/frame/form7.h"
+#include "gui/frame/program.h"
+#include "gui/tools/planner/form2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::frame::BoxColour;
+using gui::frame::FieldWidget;
+using gui::frame::Program;
+using gui::frame::WindowId;
+using gui::tools::planner::Form2;
+
+/// The window opened on a fixed date (17 May 2024) with the main window
+/// beside it, so that closing it does not end the program.
+struct Form2Fixture : ::testing::Test {
+    Program program{[] {}};
+    Form2* form = nullptr;
+    test::DialogCatcher catcher;
+
+    void SetUp() override
+    {
+        program.Show(WindowId::Form3);
+        form = &program.Get<Form2>(WindowId::Form2);
+        form->SetToday(QDate(2024, 5, 17));
+        program.Show(WindowId::Form2);
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    template <class T>
+    T* Control(const char* name) const
+    {
+        T* control = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    FieldWidget* Box(const char* name) const { return Control<FieldWidget>(name); }
+    QComboBox* List(const char* name) const { return Control<QComboBox>(name); }
+    QLabel* Warning() const { return Control<QLabel>("txtWarning"); }
+    gui::frame::CanvasWidget* Canvas() const { return Control<gui::frame::CanvasWidget>("canvas"); }
+
+    void Click(const char* name) { QTest::mouseClick(Control<QAbstractButton>(name), Qt::LeftButton); }
+
+    void Choose(const char* name, const QString& text)
+    {
+        QComboBox* list = List(name);
+        const int index = list->findText(text);
+        ASSERT_GE(index, 0) << name << " has no entry " << text.toStdString();
+        list->setCurrentIndex(index);
+    }
+
+    /// Clicks into the box, selects its text and types over it.
+    void Type(const char* name, const QString& text)
+    {
+        FieldWidget* box = Box(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box) << name;
+        box->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, text);
+    }
+
+    /// The home port of the favourites' example, 41 05.3 N, 71 30.0 W.
+    void TypeHomePort()
+    {
+        Type("txtLDeg", "41");
+        Type("txtLMin", "5.3");
+        Type("txtLoDeg", "71");
+        Type("txtLoMin", "30");
+    }
+
+    std::vector<std::string> Printed() const
+    {
+        std::vector<std::string> lines;
+        for (const auto& line : Canvas()->Record().TextLines())
+            lines.push_back(line.text);
+        return lines;
+    }
+
+    bool PrintedContains(const std::string& text) const
+    {
+        for (const std::string& line : Printed())
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+
+    /// With VELLOMAR_SCREENSHOTS set, the window's picture for looking at.
+    void Shot(const char* name) const
+    {
+        const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
+        if (!folder.isEmpty())
+            form->grab().save(QDir(folder).filePath(QStringLiteral("Form2-") + QString::fromLatin1(name) + ".png"));
+    }
+};
+
+TEST_F(Form2Fixture, OpensWithItsDesignValues)
+{
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Sight Planner"));
+    EXPECT_EQ(List("cboDay")->currentText(), "17");
+    EXPECT_EQ(List("cboMonth")->currentText(), "May");
+    EXPECT_EQ(List("cboMonth")->currentData().toInt(), 5);
+    EXPECT_EQ(Box("txtYear")->text(), "2024");
+    EXPECT_EQ(List("cboL")->currentText(), "N");
+    EXPECT_EQ(List("cboLo")->currentText(), "W");
+    EXPECT_EQ(Box("txtZDh")->text(), "+0");
+    EXPECT_FALSE(Box("txtZDh")->isEnabled());
+    EXPECT_EQ(List("cboZDm")->currentIndex(), -1);
+    EXPECT_TRUE(Control<QRadioButton>("optZDAuto")->isChecked());
+    EXPECT_EQ(Box("txtMinimumAltitude")->text(), "15");
+    EXPECT_EQ(Box("txtLowAz")->text(), "0");
+    EXPECT_EQ(Box("txtHighAz")->text(), "360");
+    for (const char* name : {"lblZDh", "cboZDm", "lblZDm", "lblEnterTime", "txtTime", "txtWarning", "FrameDisplay",
+                             "lblMinimumAltitude", "txtMinimumAltitude", "lblAltDeg", "Shape1"})
+        EXPECT_TRUE(Control<QWidget>(name)->isHidden()) << name;
+    for (const char* name : {"cmdTwilights", "cmdPrint", "chkDST", "Line1", "Line5"})
+        EXPECT_FALSE(Control<QWidget>(name)->isHidden()) << name;
+    EXPECT_TRUE(Canvas()->Record().Ops().empty());
+}
+
+TEST_F(Form2Fixture, ControlsStandAtTheirPlacesWithTheirTips)
+{
+    struct Placed {
+        const char* name;
+        int leftTwips, topTwips, widthTwips;
+        const char* tip;
+    };
+    const Placed placed[] = {
+        {"cboDay", 960, 50, 615, ""},
+        {"txtYear", 3000, 50, 495, "Range 1901 to 2099"},
+        {"txtLDeg", 960, 410, 375, "Range 0 to 90"},
+        {"txtLoDeg", 840, 770, 495, "Range 0 to 180"},
+        {"txtLoMin", 1440, 770, 495, "Range 0 to 59.9"},
+        {"optZDAuto", 4680, 410, 705, "ZD based on longitude alone"},
+        {"optZDManual", 5400, 410, 975, "ZD can be set for civil standard time zone"},
+        {"txtZDh", 4680, 720, 375, "Range -13 to +12.  Lo E is -."},
+        {"chkDST", 6120, 720, 255, "Check if Dayslight Saving is in effect"},
+        {"cmdTwilights", 7560, 302, 2175, ""},
+        {"txtTime", 3240, 2640, 495, "Range 0000 to 2359"},
+        {"txtMinimumAltitude", 9840, 2640, 375, "Range 0 to 90"},
+        {"FrameDisplay", 0, 2895, 10455, ""},
+        {"txtLowAz", 3240, 2895 + 200, 375, "Range 0 to 360"},
+        {"CmdVisible", 4560, 2895 + 150, 2535, ""},
+        {"CmdView", 7200, 2895 + 150, 1575, ""},
+        {"cmdData", 9000, 2895 + 150, 1335, ""},
+        {"Shape1", 7245, 7680, 3000, ""},
+    };
+    for (const Placed& p : placed) {
+        QWidget* w = Control<QWidget>(p.name);
+        EXPECT_EQ(w->mapTo(form, QPoint(0, 0)),
+                  QPoint(core::frame::TwipsToPixels(p.leftTwips), core::frame::TwipsToPixels(p.topTwips)))
+            << p.name;
+        EXPECT_EQ(w->width(), core::frame::TwipsToPixels(p.widthTwips)) << p.name;
+        EXPECT_EQ(w->toolTip().toStdString(), p.tip) << p.name;
+    }
+    EXPECT_EQ(Control<QLabel>("WEZDAutoManual")->toolTip(), QStringLiteral("Zone Description "));
+    EXPECT_EQ(Control<QLabel>("lblAz1")->toolTip(), QStringLiteral("\"Clockwise\""));
+    EXPECT_EQ(Control<QPushButton>("cmdTwilights")->text(), QStringLiteral("Get &Twilight Times/\nMoon Data"));
+}
+
+TEST_F(Form2Fixture, ZoneFollowsTheLongitudeInAutoAndTakesMinutesInManual)
+{
+    TypeHomePort();
+    EXPECT_EQ(Box("txtZDh")->text(), "+5");
+    Choose("cboLo", "E");
+    EXPECT_EQ(Box("txtZDh")->text(), "-5");
+    EXPECT_EQ(Box("txtZDh")->Colour(), BoxColour::Locked);
+
+    QTest::mouseClick(Control<QRadioButton>("optZDManual"), Qt::LeftButton, {}, QPoint(6, 8));
+    ASSERT_TRUE(Control<QRadioButton>("optZDManual")->isChecked());
+    EXPECT_TRUE(Box("txtZDh")->isEnabled());
+    EXPECT_FALSE(List("cboZDm")->isHidden());
+    EXPECT_EQ(Box("txtZDh")->text(), "-5");  // as Auto left it
+
+    Type("txtZDh", "-14");
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_EQ(Box("txtZDh")->Colour(), BoxColour::Red);
+    Box("txtZDh")->selectAll();
+    QTest::keyClicks(Box("txtZDh"), "-10");
+    EXPECT_EQ(Box("txtZDh")->Colour(), BoxColour::Normal);
+}
+
+TEST_F(Form2Fixture, TwilightButtonPrintsTheTableAndOpensThePlanningControls)
+{
+    TypeHomePort();
+    QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
+    Click("cmdTwilights");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_TRUE(PrintedContains("Sun Rising and Setting Phenomena and Moon Data for 17 May 2024 at L 41\u00B005.3'N, "
+                                "Lo 71\u00B030.0'W"));
+    EXPECT_TRUE(PrintedContains("Sunrise                                    0526 (Zn 063\u00BA)"));
+    EXPECT_TRUE(PrintedContains("Moon 64% illuminated, waxing"));
+    for (const char* name : {"lblEnterTime", "txtTime", "FrameDisplay", "CmdVisible", "CmdView", "cmdData",
+                             "lblMinimumAltitude", "txtMinimumAltitude", "lblAltDeg"})
+        EXPECT_FALSE(Control<QWidget>(name)->isHidden()) << name;
+    EXPECT_TRUE(Warning()->isHidden());
+}
+
+TEST_F(Form2Fixture, PlanningTimeIsClassedAtItsFourthDigit)
+{
+    TypeHomePort();
+    QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
+    Click("cmdTwilights");
+    FieldWidget* time = Box("txtTime");
+    QTest::mouseClick(time, Qt::LeftButton);
+    QTest::keyClicks(time, "052");
+    EXPECT_TRUE(Warning()->isHidden());
+    QTest::keyClicks(time, "5");  // a minute before sunrise
+    EXPECT_FALSE(Warning()->isHidden());
+    EXPECT_EQ(Warning()->text(), "Twilight");
+    EXPECT_EQ(Warning()->palette().color(QPalette::Window), QColor(0, 0, 255));
+    QTest::keyClick(time, Qt::Key_Backspace);
+    EXPECT_TRUE(Warning()->isHidden());
+    QTest::keyClicks(time, "6");  // sunrise
+    EXPECT_EQ(Warning()->text(), "Day");
+    EXPECT_EQ(Warning()->palette().color(QPalette::Window), QColor(255, 255, 0));
+    time->selectAll();
+    QTest::keyClicks(time, "2111");  // the end of nautical twilight
+    EXPECT_EQ(Warning()->text(), "Night");
+    EXPECT_EQ(Warning()->palette().color(QPalette::Window), QColor(Qt::black));
+
+    // A second press of the twilight button empties the planning time.
+    Click("cmdTwilights");
+    EXPECT_EQ(time->text(), "");
+    EXPECT_TRUE(Warning()->isHidden());
+}
+
+TEST_F(Form2Fixture, DisplaysWantAPlanningTime)
+{
+    TypeHomePort();
+    Click("cmdTwilights");
+    const auto before = Printed();
+    for (const char* button : {"CmdVisible", "CmdView", "cmdData"}) {
+        catcher.Clear();
+        Click(button);
+        EXPECT_EQ(catcher.Texts(), QStringList{"You must enter a desired ZT for body visibility."}) << button;
+        EXPECT_EQ(QApplication::focusWidget(), Box("txtTime")) << button;
+        EXPECT_EQ(Printed(), before) << button;
+    }
+}
+
+TEST_F(Form2Fixture, AnImpossibleDateIsReportedAtOnceAndAgainByTheButtons)
+{
+    TypeHomePort();
+    Choose("cboDay", "31");
+    Choose("cboMonth", "Jan");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    Click("cmdTwilights");
+    Type("txtTime", "1200");
+    catcher.Clear();
+    Choose("cboMonth", "Feb");
+    EXPECT_EQ(catcher.Texts(), QStringList{"Invalid date"});
+    const auto before = Printed();
+    catcher.Clear();
+    Click("cmdData");
+    EXPECT_EQ(catcher.Texts(), QStringList{"Invalid date"});
+    EXPECT_EQ(Printed(), before);
+    EXPECT_EQ(form->Variables().DateError, 0);
+}
+
+TEST_F(Form2Fixture, ListButtonPrintsTheListsAndTheFixBox)
+{
+    TypeHomePort();
+    QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
+    Choose("cboDay", "13");
+    Click("cmdTwilights");
+    Type("txtTime", "2030");
+    Click("CmdVisible");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_TRUE(PrintedContains("1st Magnitude Stars and Solar System Objects"));
+    EXPECT_TRUE(PrintedContains("Moon               252        54    36% ill."));
+    EXPECT_TRUE(PrintedContains("1139 to 1829."));
+    EXPECT_FALSE(Control<QFrame>("Shape1")->isHidden());
+    EXPECT_FALSE(Warning()->isHidden());
+    EXPECT_EQ(Warning()->text(), "Twilight");
+    EXPECT_EQ(form->Variables().ChartShown, 0);
+    EXPECT_EQ(Box("txtTime")->text(), "2030");
+    Shot("lists");
+
+    // The data sheet replaces the lists and the fix box.
+    Click("cmdData");
+    EXPECT_TRUE(PrintedContains("LHA Aries      168\u00B014.9' = 168.2\u00B0"));
+    EXPECT_FALSE(PrintedContains("1st Magnitude Stars"));
+    EXPECT_TRUE(Control<QFrame>("Shape1")->isHidden());
+    Shot("data");
+
+    // The chart button computes the bodies; the twilight table stands above.
+    Click("CmdView");
+    EXPECT_EQ(form->Variables().ChartShown, -1);
+    EXPECT_FALSE(PrintedContains("LHA Aries"));
+    EXPECT_TRUE(PrintedContains("Sunrise"));
+    EXPECT_EQ(Warning()->text(), "Twilight");
+}
+
+TEST_F(Form2Fixture, MidnightSunIsDayAtAnyHour)
+{
+    Type("txtLDeg", "78");
+    Type("txtLoDeg", "15");
+    Choose("cboLo", "E");
+    Choose("cboDay", "14");
+    Choose("cboMonth", "Jun");
+    Click("cmdTwilights");
+    Type("txtTime", "0000");
+    EXPECT_EQ(Warning()->text(), "Day");
+    Type("txtMinimumAltitude", "5");
+    Click("CmdVisible");
+    EXPECT_TRUE(PrintedContains("0000 to 2305."));
+    Shot("midnight-sun");
+}
+
+// ---- Favourite places ----------------------------------------------------------
+
+TEST(Form2HandOver, UseLocationFillsThePositionAndTheAzimuthWindow)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    {
+        // 33 52.0 S, 151 13.0 E, azimuths 45 to 300, natural horizon.
+        const QByteArray line = QByteArray("Harbour") + QByteArray(30, ' ') + "33\xB0" "52.0'S" + QByteArray(3, ' ') +
+                                "151\xB0" "13.0'E" + QByteArray(5, ' ') + " 45\xB0" + QByteArray(5, ' ') + "300\xB0" +
+                                QByteArray(4, ' ') + "NH" + QByteArray(8, ' ');
+        QFile file(QStringLiteral("Favorite_Places.txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(line + "\r\n");
+        file.close();
+
+        Program program{[] {}};
+        test::DialogCatcher catcher;
+        program.Show(WindowId::Form7);
+        auto& favourites = program.Get<gui::frame::Form7>(WindowId::Form7);
+        favourites.findChild<QListWidget*>("lstFavorites")->setCurrentRow(0);
+        favourites.findChild<QPushButton*>("cmdUse")->click();
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+
+        // Created hidden by the first write, its load step first.
+        auto* planner = static_cast<Form2*>(program.Existing(WindowId::Form2));
+        ASSERT_NE(planner, nullptr);
+        EXPECT_TRUE(planner->IsLoaded());
+        EXPECT_FALSE(planner->isVisible());
+        auto text = [planner](const char* name) { return planner->findChild<QLineEdit*>(name)->text(); };
+        auto list = [planner](const char* name) { return planner->findChild<QComboBox*>(name)->currentText(); };
+        EXPECT_EQ(text("txtLDeg"), "33");
+        EXPECT_EQ(text("txtLMin"), "52.0");
+        EXPECT_EQ(list("cboL"), "S");
+        EXPECT_EQ(text("txtLoDeg"), "151");
+        EXPECT_EQ(text("txtLoMin"), "13.0");
+        EXPECT_EQ(list("cboLo"), "E");
+        EXPECT_EQ(text("txtLowAz"), " 45");
+        EXPECT_EQ(text("txtHighAz"), "300");
+        // The writes ran the boxes' handlers: the zone follows the longitude.
+        EXPECT_EQ(text("txtZDh"), "-10");
+
+        // The planner computes with the place it was given.
+        program.Show(WindowId::Form2);
+        planner->cmdTwilights_Click();
+        bool found = false;
+        for (const auto& line : planner->findChild<gui::frame::CanvasWidget*>("canvas")->Record().TextLines())
+            found = found || line.text.find("at L 33\u00B052.0'S, Lo 151\u00B013.0'E") != std::string::npos;
+        EXPECT_TRUE(found);
+        EXPECT_EQ(planner->Variables().Lat, -(33 + 52.0 / 60));
+    }
+    QDir::setCurrent(previous);
+}
+
+} // namespace
