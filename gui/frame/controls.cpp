@@ -60,6 +60,30 @@ QComboBox* MakeList(QWidget* parent, const char* name, std::span<const std::stri
     return list;
 }
 
+QComboBox* MakeDayList(QWidget* parent, Rect r)
+{
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("cboDay"));
+    for (int day = 1; day <= 31; ++day)
+        list->addItem(QString::number(day));
+    list->setCurrentIndex(-1);
+    Put(list, r);
+    return list;
+}
+
+QComboBox* MakeMonthList(QWidget* parent, Rect r)
+{
+    static constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("cboMonth"));
+    for (int m = 0; m < 12; ++m)
+        list->addItem(FromStd(kMonths[m]), m + 1);
+    list->setCurrentIndex(-1);
+    Put(list, r);
+    return list;
+}
+
 QWidget* MakeFrame(QWidget* parent, const char* name, Rect r)
 {
     auto* frame = new QWidget(parent);

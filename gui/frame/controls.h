@@ -46,6 +46,12 @@ FieldWidget* MakeField(QWidget* parent, const char* name, const core::frame::Fie
 /// A drop-down list with no entry chosen; the opening steps choose one.
 QComboBox* MakeList(QWidget* parent, const char* name, std::span<const std::string_view> entries, Rect r);
 
+/// The date's day list cboDay, "1" to "31", no day chosen.
+QComboBox* MakeDayList(QWidget* parent, Rect r);
+/// The date's month list cboMonth, "Jan" to "Dec" with item data 1 to 12, no
+/// month chosen.
+QComboBox* MakeMonthList(QWidget* parent, Rect r);
+
 /// A borderless frame without caption that makes the options inside it one
 /// group.
 QWidget* MakeFrame(QWidget* parent, const char* name, Rect r);

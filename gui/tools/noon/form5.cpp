@@ -70,8 +70,6 @@ const FieldSpec kTemperature{.family = FieldFamily::SignedField, .decimalPoint =
 const FieldSpec kPressure{.family = FieldFamily::DecimalField, .leaveCheck = false, .unitCheck = UnitCheck::Pressure,
                           .outOfRangeText = "OutofRange"};
 
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kLongitudeNames[] = {noon::kWest, noon::kEast};
 constexpr std::string_view kLatitudeNames[] = {noon::kNorth, noon::kSouth};
 constexpr std::string_view kZoneMinutes[] = {"00", "30", "45"};
@@ -131,19 +129,9 @@ void Form5::MakeZoneTimeOfLAN(QWidget* s)
 {
     MakeLabel(s, "lblDate", QStringLiteral("Date"), {20, 40, 375, 255});
     MakeLabel(s, "lblDay", QStringLiteral("Day"), {480, 40, 345, 255});
-    cboDay_ = new QComboBox(s);
-    cboDay_->setObjectName(QStringLiteral("cboDay"));
-    for (int day = 1; day <= 31; ++day)
-        cboDay_->addItem(QString::number(day));
-    cboDay_->setCurrentIndex(-1);
-    Put(cboDay_, {840, 0, 615, 315});
+    cboDay_ = gui::frame::MakeDayList(s, {840, 0, 615, 315});
     MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {1500, 40, 270, 255});
-    cboMonth_ = new QComboBox(s);
-    cboMonth_->setObjectName(QStringLiteral("cboMonth"));
-    for (int m = 0; m < 12; ++m)
-        cboMonth_->addItem(FromStd(kMonths[m]), m + 1);
-    cboMonth_->setCurrentIndex(-1);
-    Put(cboMonth_, {1780, 0, 735, 315});
+    cboMonth_ = gui::frame::MakeMonthList(s, {1780, 0, 735, 315});
     MakeLabel(s, "lblYear", QStringLiteral("Yr."), {2535, 40, 225, 255});
     txtYear_ = MakeField(s, "txtYear", kYear, 4, {2760, 30, 495, 285}, "Range 1901 to 2099");
 

@@ -56,8 +56,6 @@ const FieldSpec kPlanningTime{.family = FieldFamily::ClockTimeField, .length = 4
 const FieldSpec kMinimumAltitude{.family = FieldFamily::IntegerField, .limit = 90};
 const FieldSpec kAzimuth{.family = FieldFamily::IntegerField, .limit = 360};
 
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kLatitudeNames[] = {pl::kNorth, pl::kSouth};
 constexpr std::string_view kLongitudeNames[] = {pl::kWest, pl::kEast};
 constexpr std::string_view kZoneMinutes[] = {"00", "30", "45"};
@@ -117,19 +115,9 @@ void Form2::MakeDateArea(QWidget* s)
 {
     MakeLabel(s, "lblDate", QStringLiteral("Date"), {120, 50, 435, 255});
     MakeLabel(s, "lblDay", QStringLiteral("Day"), {600, 50, 345, 255});
-    cboDay_ = new QComboBox(s);
-    cboDay_->setObjectName(QStringLiteral("cboDay"));
-    for (int day = 1; day <= 31; ++day)
-        cboDay_->addItem(QString::number(day));
-    cboDay_->setCurrentIndex(-1);
-    Put(cboDay_, {960, 50, 615, 315});
+    cboDay_ = gui::frame::MakeDayList(s, {960, 50, 615, 315});
     MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {1650, 50, 270, 255});
-    cboMonth_ = new QComboBox(s);
-    cboMonth_->setObjectName(QStringLiteral("cboMonth"));
-    for (int m = 0; m < 12; ++m)
-        cboMonth_->addItem(FromStd(kMonths[m]), m + 1);
-    cboMonth_->setCurrentIndex(-1);
-    Put(cboMonth_, {1920, 50, 735, 315});
+    cboMonth_ = gui::frame::MakeMonthList(s, {1920, 50, 735, 315});
     MakeLabel(s, "lblYear", QStringLiteral("Yr."), {2760, 50, 225, 255});
     txtYear_ = MakeField(s, "txtYear", kYear, 4, {3000, 50, 495, 285}, "Range 1901 to 2099");
 

@@ -71,8 +71,6 @@ const FieldSpec kTemperature{.family = FieldFamily::SignedField, .decimalPoint =
 const FieldSpec kPressure{.family = FieldFamily::DecimalField, .leaveCheck = false,
                           .unitCheck = UnitCheck::Pressure};
 
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr std::string_view kWatchError[] = {sr::kWeFast, sr::kWeSlow};
 constexpr std::string_view kZoneMinutes[] = {"00", "30", "45"};
 constexpr std::string_view kPolarisModes[] = {sr::kPolarisLatitude, sr::kPolarisFullReduction};
@@ -121,19 +119,9 @@ void Form1::MakeDateTimeZone(QWidget* s)
 {
     MakeLabel(s, "lblDate", QStringLiteral("Date"), {120, 40, 375, 255});
     MakeLabel(s, "lblDay", QStringLiteral("Day"), {600, 40, 375, 255});
-    cboDay_ = new QComboBox(s);
-    cboDay_->setObjectName(QStringLiteral("cboDay"));
-    for (int day = 1; day <= 31; ++day)
-        cboDay_->addItem(QString::number(day));
-    cboDay_->setCurrentIndex(-1);
-    Put(cboDay_, {940, 0, 630, 315});
+    cboDay_ = gui::frame::MakeDayList(s, {940, 0, 630, 315});
     MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {1600, 40, 315, 255});
-    cboMonth_ = new QComboBox(s);
-    cboMonth_->setObjectName(QStringLiteral("cboMonth"));
-    for (int m = 0; m < 12; ++m)
-        cboMonth_->addItem(FromStd(kMonths[m]), m + 1);
-    cboMonth_->setCurrentIndex(-1);
-    Put(cboMonth_, {1920, 0, 735, 315});
+    cboMonth_ = gui::frame::MakeMonthList(s, {1920, 0, 735, 315});
     MakeLabel(s, "lblYear", QStringLiteral("Yr."), {2700, 40, 255, 255});
     txtYear_ = MakeField(s, "txtYear", kYear, 4, {2900, 30, 495, 285}, "Range 1901 to 2099");
 

@@ -112,9 +112,9 @@ void Form24::MakeLocationAndDate(QWidget* s)
     txtDesTime_ = MakeField(s, "txtDesTime", kClockTime, 4, {1920, 375, 555, 285}, kClockTip);
     MakeLabel(s, "lblDate", QStringLiteral("Date"), {2580, 420, 375, 195});
     MakeLabel(s, "lblDay", QStringLiteral("Day"), {3030, 420, 300, 195});
-    cboDay_ = MakeDayList(s, {3345, 375, 630, 315});
+    cboDay_ = gui::frame::MakeDayList(s, {3345, 375, 630, 315});
     MakeLabel(s, "lblMonth", QStringLiteral("Mo."), {4065, 420, 315, 195});
-    cboMonth_ = MakeMonthList(s, {4395, 375, 735, 315});
+    cboMonth_ = gui::frame::MakeMonthList(s, {4395, 375, 735, 315});
     MakeLabel(s, "lblYear", QStringLiteral("Yr."), {5205, 420, 255, 195});
     txtYear_ = MakeField(s, "txtYear", kDigitsOnly, 4, {5475, 375, 555, 285}, "Range 1901 to 2099");
 

@@ -1,20 +1,10 @@
 #include "gui/tools/tides/tide_controls.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
 
-#include <string_view>
-
 namespace gui::tools::tides {
-
-namespace {
-
-constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-} // namespace
 
 QLineEdit* MakeTextBox(QWidget* parent, const char* name, gui::frame::Rect r)
 {
@@ -34,28 +24,6 @@ QLineEdit* MakeEchoBox(QWidget* parent, const char* name, gui::frame::Rect r)
         pal.setColor(group, QPalette::Base, grey);
     box->setPalette(pal);
     return box;
-}
-
-QComboBox* MakeDayList(QWidget* parent, gui::frame::Rect r)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("cboDay"));
-    for (int day = 1; day <= 31; ++day)
-        list->addItem(QString::number(day));
-    list->setCurrentIndex(-1);
-    gui::frame::Put(list, r);
-    return list;
-}
-
-QComboBox* MakeMonthList(QWidget* parent, gui::frame::Rect r)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(QStringLiteral("cboMonth"));
-    for (int m = 0; m < 12; ++m)
-        list->addItem(gui::frame::FromStd(kMonths[m]), m + 1);
-    list->setCurrentIndex(-1);
-    gui::frame::Put(list, r);
-    return list;
 }
 
 void Echo(QLineEdit* source, QLineEdit* echo)
