@@ -1,4 +1,4 @@
-// The height-of-tide worksheet: the worked examples of its specification
+// The height-of-tide worksheet: its worked examples
 // (reference high 0412 5.6 ft, low 1030 0.4 ft, desired 0700, by calculation
 // and by Table 3; the rules of twelfths), the rows of
 // tests/data/tides_reference.txt (the tables' cosine formula, computed by

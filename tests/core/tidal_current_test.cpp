@@ -1,6 +1,6 @@
 // The tidal-current worksheet in its two phases: the entry checks and the
 // localised data, then the factor and the work form for a selected slack and
-// maximum. Cases: the worked examples of its specification, and the rows of
+// maximum. Cases: the worksheet's worked examples, and the rows of
 // tests/data/tides_reference.txt (the tables' sine formula, computed by
 // tools/tides_reference.py).
 

@@ -1,4 +1,4 @@
-// The vertical clearances: the worked example of their specification (mean
+// The vertical clearances: their worked example (mean
 // range 4.5 and mean tide level 2.3 give MHW 4.6; charted height 65, tide 3.2,
 // boat 55: VC 66.4 and AC 11.4; depth 12, draft 4.5: DK 10.7), printed as the
 // formula lines with the numbers put in.

@@ -21,7 +21,7 @@ struct Form23Test : tides_gui::WindowFixture {
 
     Form23& Tides() { return program.Get<Form23>(WindowId::Form23); }
 
-    /// The spec's worked example: high 0412 5.6, low 1030 0.4, desired 0700.
+    /// The worksheet's worked example: high 0412 5.6, low 1030 0.4, desired 0700.
     void TypeWorkedExample()
     {
         TypeAll({{"txtDesTime", "0700"}, {"txtTimeHigh", "0412"}, {"txtHtHigh", "5.6"}, {"txtTimeLow", "1030"},
