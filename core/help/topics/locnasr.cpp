@@ -1,0 +1,14 @@
+#include "core/help/topics/topic_sources.h"
+
+namespace core::help::topics {
+
+extern const std::string_view kLoCNASR = R"HELP(SIGHT REDUCTION METHODS & FIX
+
+a. Purpose:
+
+b. Operation:
+
+c. Accuracy/Resolution:
+)HELP";
+
+} // namespace core::help::topics

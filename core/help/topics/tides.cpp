@@ -1,0 +1,14 @@
+#include "core/help/topics/topic_sources.h"
+
+namespace core::help::topics {
+
+extern const std::string_view kTides = R"HELP(TIDES
+
+a. Purpose:
+
+b. Operation:
+
+c. Accuracy/Resolution:
+)HELP";
+
+} // namespace core::help::topics
