@@ -1,7 +1,9 @@
 #include "core/frame/app_info.h"
+#include "gui/frame/first_paint.h"
 #include "gui/frame/fonts.h"
 #include "gui/frame/locale.h"
 #include "gui/frame/program.h"
+#include "gui/frame/tool_window.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -21,6 +23,7 @@ int main(int argc, char** argv)
     gui::frame::UseLocaleDecimalSeparator(QLocale::system());
 
     gui::frame::Program program;
+    gui::frame::FirstPaintReport::WatchIfAsked(program.Window(gui::frame::WindowId::Form3));
     program.Show(gui::frame::WindowId::Form3);
     return QApplication::exec();
 }
