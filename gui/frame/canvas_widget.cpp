@@ -60,7 +60,7 @@ void DrawArc(QPainter& painter, QPointF centre, double rx, double ry, double sta
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
 {
-    InstallFontSubstitutes();
+    InstallAllDesignFaces();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     lower();
@@ -83,7 +83,7 @@ void CanvasWidget::Replay(const core::frame::Canvas& record)
 
 QFont CanvasWidget::ToQFont(const core::frame::CanvasFont& font)
 {
-    InstallFontSubstitutes();
+    InstallAllDesignFaces();
     QFont f(QString::fromStdString(font.name));
     // The record lays text out at 96 dpi; a pixel size keeps the screen, an
     // image and a printer (whose painter is scaled) in step with it.

@@ -5,13 +5,17 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <iterator>
+
 namespace gui::frame {
 namespace {
 
 // Metric-compatible faces of the design's sans-serif fonts, as Debian's
-// fonts-wine installs them in a folder fontconfig does not search.
+// fonts-wine installs them in a folder fontconfig does not search. The main
+// window's face comes first: the others are loaded when another window opens.
 constexpr const char* kDesignFaceFolder = "/usr/share/wine/fonts/";
 constexpr const char* kDesignFaceFiles[] = {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"};
+constexpr int kMainWindowFaces = 1;
 
 void AddSubstitution(const char* face, const char* replacement)
 {
@@ -21,14 +25,12 @@ void AddSubstitution(const char* face, const char* replacement)
         QFont::insertSubstitution(name, with);
 }
 
-void LoadDesignFaces()
+// Loads the first `count` faces of the list, each once.
+void LoadDesignFaces(int count)
 {
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    for (const char* file : kDesignFaceFiles) {
-        const QString path = QString::fromLatin1(kDesignFaceFolder) + QString::fromLatin1(file);
+    static int loaded = 0;
+    for (; loaded < count; ++loaded) {
+        const QString path = QString::fromLatin1(kDesignFaceFolder) + QString::fromLatin1(kDesignFaceFiles[loaded]);
         if (QFile::exists(path))
             QFontDatabase::addApplicationFont(path);
     }
@@ -40,7 +42,7 @@ void InstallFontSubstitutes()
 {
     // The design's own faces where they are installed; the substitutes below
     // only stand in for a face that is missing.
-    LoadDesignFaces();
+    LoadDesignFaces(kMainWindowFaces);
     AddSubstitution("Courier New", "Liberation Mono");
     AddSubstitution("Courier New", "DejaVu Sans Mono");
     AddSubstitution("Arial", "Liberation Sans");
@@ -49,6 +51,12 @@ void InstallFontSubstitutes()
     AddSubstitution("Tahoma", "DejaVu Sans");
     AddSubstitution("MS Sans Serif", "Tahoma");
     AddSubstitution("MS Sans Serif", "Liberation Sans");
+}
+
+void InstallAllDesignFaces()
+{
+    InstallFontSubstitutes();
+    LoadDesignFaces(static_cast<int>(std::size(kDesignFaceFiles)));
 }
 
 } // namespace gui::frame

@@ -10,7 +10,7 @@ class QWidget;
 namespace gui::frame {
 
 /// The application printer and the printing of a window's image. The
-/// printer is the system's default when the program starts and changes only
+/// printer is the system's default when it is first asked for and changes only
 /// through SelectPrinter; the choice is stored nowhere.
 class Printing {
 public:

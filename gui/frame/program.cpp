@@ -33,6 +33,13 @@ ToolWindow& Program::Loaded(WindowId id)
     return w;
 }
 
+Printing& Program::Printer()
+{
+    if (!printing_)
+        printing_ = std::make_unique<Printing>();
+    return *printing_;
+}
+
 ToolWindow* Program::Existing(WindowId id) const { return windows_[static_cast<std::size_t>(id)].get(); }
 
 void Program::Show(WindowId id)

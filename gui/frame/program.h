@@ -44,12 +44,14 @@ public:
     bool Ended() const { return ended_; }
 
     /// The application printer, for every print button and the help printing.
-    Printing& Printer() { return printing_; }
+    /// Made on first use: asking for the system's printers loads the print
+    /// system's support and calls its server, which the main window needs not.
+    Printing& Printer();
 
 private:
     std::array<std::unique_ptr<ToolWindow>, kWindowCount> windows_;
     std::function<void()> onEnd_;
-    Printing printing_;
+    std::unique_ptr<Printing> printing_;
     bool ended_ = false;
 };
 

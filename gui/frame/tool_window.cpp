@@ -22,7 +22,12 @@ ToolWindow::ToolWindow(Program& program, WindowId id)
                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       program_(program), id_(id)
 {
-    InstallFontSubstitutes();
+    // The main window draws with one face; loading the others before it is
+    // shown would only delay it.
+    if (id == WindowId::Form3)
+        InstallFontSubstitutes();
+    else
+        InstallAllDesignFaces();
     const WindowDesign& d = Design(id);
     setObjectName(QString::fromLatin1(d.name));
     setWindowTitle(QString::fromUtf8(d.caption));
