@@ -124,6 +124,8 @@ void Form2::Load(QWidget* surface)
     Timer1_->setInterval(100);
     connect(Timer1_, &QTimer::timeout, this, &Form2::Timer1_Timer);
     Timer1_->start();
+    // A rotation cut short by closing the window ends with it.
+    vars_.Rotating = 0;
     rotationTimer_ = new QTimer(surface);
     rotationTimer_->setInterval(92);
     connect(rotationTimer_, &QTimer::timeout, this, &Form2::RotationPass);
