@@ -563,4 +563,32 @@ TEST_F(Form2ChartFixture, HelpersForceTheMagnitudeBoxesAndGiveThemBack)
     EXPECT_TRUE(Control<QCheckBox>("chkSecond")->isEnabled());
 }
 
+
+TEST_F(Form2ChartFixture, OverlappingDotsNameTheEarlierOnThePolarChartAndTheLaterOnTheHorizonChart)
+{
+    const auto twoAtOnePlace = [this] {
+        auto& first = form->Variables().FirstList.Entries;
+        first = {{"Vega", "0.0", 200, "200", 40}, {"Altair", "0.8", 200, "200", 40}};
+        // A box's click redraws from the lists as they stand.
+        QTest::mouseClick(Control<QCheckBox>("chkNames"), Qt::LeftButton);
+    };
+    twoAtOnePlace();
+    const auto centreOf = [this](std::size_t index) {
+        // Two pixels in from the record's top-left corner: inside the dot.
+        const auto& tip = form->Tips(core::tools::planner::ChartList::First)[index];
+        for (int y = 0; y < 568; ++y)
+            for (int x = 0; x < 697; ++x)
+                if (tip->PointInBounds(x, y))
+                    return QPoint(x + 2, y + 2);
+        return QPoint(-1, -1);
+    };
+    PointAt(centreOf(1));
+    EXPECT_EQ(Label("lblBodyName"), "Vega");
+
+    Click("optHorizon");
+    twoAtOnePlace();
+    PointAt(centreOf(1));
+    EXPECT_EQ(Label("lblBodyName"), "Altair");
+}
+
 } // namespace
