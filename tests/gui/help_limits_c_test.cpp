@@ -26,7 +26,7 @@ using core::frame::BoxColour;
 using gui::frame::FieldWidget;
 using tides_gui::WindowId;
 
-class HelpLimitsTest;
+class HelpLimitsCTest;
 
 /// One quoted limit: the topic, the phrase as it stands in the topic (line
 /// breaks and runs of blanks count as one blank), the window that enforces
@@ -35,7 +35,7 @@ struct LimitRow {
     const char* topic;
     const char* phrase;
     WindowId window;
-    std::function<void(HelpLimitsTest&)> check;
+    std::function<void(HelpLimitsCTest&)> check;
 };
 
 const std::vector<LimitRow>& Rows();
@@ -53,9 +53,9 @@ std::string Squeezed(std::string_view text)
     return out;
 }
 
-class HelpLimitsTest : public tides_gui::WindowFixture, public ::testing::WithParamInterface<std::size_t> {
+class HelpLimitsCTest : public tides_gui::WindowFixture, public ::testing::WithParamInterface<std::size_t> {
 public:
-    HelpLimitsTest() : WindowFixture(Rows().at(GetParam()).window) {}
+    HelpLimitsCTest() : WindowFixture(Rows().at(GetParam()).window) {}
 
     // The fixture's ways of driving a window, for the rows' checks.
     using WindowFixture::Box;
@@ -193,7 +193,7 @@ public:
     }
 };
 
-TEST_P(HelpLimitsTest, TopicQuotesTheLimitItsToolApplies)
+TEST_P(HelpLimitsCTest, TopicQuotesTheLimitItsToolApplies)
 {
     const LimitRow& row = Rows().at(GetParam());
     const std::string text = Squeezed(core::help::HelpSource(row.topic));
@@ -202,7 +202,7 @@ TEST_P(HelpLimitsTest, TopicQuotesTheLimitItsToolApplies)
     row.check(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(HelpC, HelpLimitsTest, ::testing::Range<std::size_t>(0, Rows().size()),
+INSTANTIATE_TEST_SUITE_P(HelpC, HelpLimitsCTest, ::testing::Range<std::size_t>(0, Rows().size()),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              std::string name = Rows().at(info.param).topic;
                              for (char& c : name)
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(HelpC, HelpLimitsTest, ::testing::Range<std::size_t>(0,
                              return name + "_" + std::to_string(info.param);
                          });
 
-using T = HelpLimitsTest;
+using T = HelpLimitsCTest;
 
 /// The rows, topic by topic.
 const std::vector<LimitRow>& Rows()
