@@ -18,8 +18,9 @@ N or S), the observed altitude Ho (degrees 0 to 90, minutes -59.9 to 59.9), the 
 and the DR longitude (degrees 0 to 180, W or E); N, N and W are the defaults. To work from the LHA instead of the GHA,
 enter the LHA in the GHA boxes and set the DR longitude to zero or leave it empty; a noon sight is entered with LHA
 zero. A negative Ho (a body just below the horizon, down to -59.9') is typed in the minutes box with a leading "-",
-which empties and disables the degrees box. An empty box counts as zero. The time (hhmm, 0000 to 2359) is needed only
-for a fix from a moving vessel.
+which empties and disables the degrees box. Ho degrees above 88 are not wrong as such: above 88 the box turns red with
+"Out of Range" as a warning, but the sight can still be reduced by the methods whose tables reach that high. An empty
+box counts as zero. The time (hhmm, 0000 to 2359) is needed only for a fix from a moving vessel.
 
 Then press a method's button. A button is disabled while Ho lies beyond what its method allows: the law of cosines above
 88°00', NASR above 75°00', Pub. 229 from 86°00'. The tool reduces any other entry the boxes accept, also beyond the
@@ -66,8 +67,8 @@ cannot be mixed: "Do not mix sights having times with sights not having times."
 
 c. Accuracy/Resolution: The work forms reproduce the values of the hand forms exactly, each table value rounded as its
 table prints it, apart from the cases below. The law of cosines rounds the latitude, LHA and declination to five
-decimals of a degree before it computes; Hc and the intercept to 0.1', Z to 0.1°; Zn is rounded to whole degrees for
-every method. Pub. 229's interpolations are computed, and can differ from the interpolation table by 0.1'. H.O. 211's
+decimals of a degree before it computes; Hc and the intercept to 0.1', Z to 0.1°; Zn is shown to whole degrees for every
+method. Pub. 229's interpolations are computed, and can differ from the interpolation table by 0.1'. H.O. 211's
 tabulated values are rounded as in the tables. H.O. 214's delta t can differ from the table by 0.01; H.O. 208's A, B, C
 and D by one unit (at most 0.2' in the intercept). The S-Table values lie within 0.001 of the printed ones. Positions to
 0.1', the DR-LOP distance to 0.1 nautical mile.
