@@ -45,6 +45,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -340,6 +341,17 @@ const std::vector<Row>& Rows()
              EXPECT_NEAR((noon::ObjectRate(noon::IncrementObject::Aries) - 15) * 60, 2.46, 0.005);
              EXPECT_DOUBLE_EQ(noon::ObjectRate(noon::IncrementObject::Moon), 14 + 19.0 / 60);
          }},
+        {"Yellow", "A backward time is rounded to the nearest second, the later second when the increment lies exactly "
+                   "between two",
+         [] {
+             // At 15° an hour 0.125' of arc is half a second of time.
+             for (const auto& [minutes, seconds] : {std::pair{".125", 1}, std::pair{".124", 0}}) {
+                 noon::Form19Variables vars;
+                 Canvas canvas(4635, 3060);
+                 noon::IncrementCalc(Backwards(noon::IncrementObject::SunPlanets, "0", minutes), vars, canvas);
+                 EXPECT_EQ(vars.TimeSeconds, seconds) << minutes;
+             }
+         }},
         {"Yellow", "v x (minutes + 0.5) / 60, an exact half rounded up", [] {
              EXPECT_DOUBLE_EQ(sr::TableVdCorrection(10, 2.0), 0.4);   // 0.35
              EXPECT_DOUBLE_EQ(sr::TableVdCorrection(59, 18.0), 17.9);  // 17.85
@@ -521,6 +533,21 @@ const std::vector<Row>& Rows()
              EXPECT_EQ(td::Table2TimeDifference("-0", "30", 600).minutes, 570);
              EXPECT_EQ(td::Table2TimeDifference("1", "30", 600).minutes, 690);
              EXPECT_EQ(td::Table2TimeDifference("+1", "30", 600).minutes, 690);
+         }},
+        {"Tides", "and \"*\" before a ratio (*0.92 multiplies the reference heights)", [] {
+             td::Form23Entries e;
+             e.txtDesTime = "0100";
+             e.txtTimeHigh = "0000";
+             e.txtHtHigh = "10.0";
+             e.txtTimeLow = "0600";
+             e.txtHtLow = "1.0";
+             e.txtTab2HtHigh = "*0.92";
+             e.txtTab2HtLow = "-0.5";
+             td::Form23Variables vars;
+             Canvas canvas(9120, 5200);
+             EXPECT_TRUE(td::HeightOfTide(e, vars, canvas).complete);
+             EXPECT_DOUBLE_EQ(vars.HH, 9.2);
+             EXPECT_DOUBLE_EQ(vars.HL, 0.5);
          }},
         {"Tides", "\"Calculation\" (the default)", [] {
              Session s(WindowId::Form23);
@@ -787,6 +814,26 @@ const std::vector<Row>& Rows()
                      EXPECT_DOUBLE_EQ(v.AsmLHA, std::floor(v.AsmLHA));
                      EXPECT_DOUBLE_EQ(v.AsmL, 20);
                  }
+             }
+         }},
+        {"LoCNASR", "when two lie exactly 30' from the DR, the one whose LHA is nearer the actual LHA is taken", [] {
+             // DR 0°30.0' W; NASR takes the GHA to whole minutes, 10°00', so either assumed longitude, 0° or 1°,
+             // lies 30' from the DR. The typed GHA decides: 9°59.6' gives LHA 9°29.6' (9 is nearer), 10°00.4'
+             // gives 9°30.4' (10 is nearer), and an exact half goes to the larger.
+             struct Case {
+                 const char *ghaDeg, *ghaMin;
+                 double asmLHA, asmLo;
+             };
+             for (const Case& k : {Case{"9", "59.6", 9, 1}, Case{"10", "0.4", 10, 0}, Case{"10", "0", 10, 0}}) {
+                 m::MethodsControls c;
+                 c.txtGHADeg = k.ghaDeg;
+                 c.txtGHAMin = k.ghaMin;
+                 c.txtLoMin = "30.0";
+                 m::MethodsVariables v;
+                 m::DecimalDegrees(c, v);
+                 m::ChooseAssumedPosition(v, 10, 0);
+                 EXPECT_DOUBLE_EQ(v.AsmLHA, k.asmLHA) << k.ghaDeg << " " << k.ghaMin;
+                 EXPECT_NEAR(v.AsmLo, k.asmLo, 1e-9) << k.ghaDeg << " " << k.ghaMin;
              }
          }},
         {"LoCNASR", "\"Pre-1999/post-2004  Almanac \" (the default)", [] {
