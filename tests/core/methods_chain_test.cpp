@@ -176,6 +176,8 @@ TEST(MethodChain, ARefusedRunKeepsTheLastCompletedReductionWhole)
     m::MethodsControls other = WorkedSight();
     other.txtGHADeg = "100";
     other.txtDecDeg = "5";
+    other.txtLDeg = "41";
+    other.txtTime = "1215";
     const m::ChainOutcome out = bench.RunChain(m::Method::HO211, other, canvas);
     EXPECT_EQ(out.status, Status::Refused);
     EXPECT_EQ(out.messages, std::vector<std::string>{"Not in the tables."});
@@ -188,18 +190,22 @@ TEST(MethodChain, ARefusedRunKeepsTheLastCompletedReductionWhole)
     EXPECT_EQ(after.L, before.L);
     EXPECT_EQ(after.Dec, before.Dec);
     EXPECT_EQ(after.LHA, before.LHA);
-    EXPECT_TRUE(bench.Save({"", "40", "", "N", "", "", "W"}).saved);
-    EXPECT_EQ(bench.Store().Kept()[0].L, 40);
-    EXPECT_EQ(bench.Store().Kept()[0].a, 9.1);
+    EXPECT_TRUE(bench.Save().saved);
+    const m::SavedLoCSight& saved = bench.Store().Kept()[0];
+    EXPECT_EQ(saved.L, 40);
+    EXPECT_EQ(saved.a, 9.1);
+    // The texts too are the reduced sight's, not the refused one's.
+    EXPECT_EQ(saved.LDegText, "40");
+    EXPECT_EQ(saved.TimeHH, "");
 }
 
 TEST(Workbench, OnlyALawOfCosinesReductionCanBeSaved)
 {
     m::Workbench bench;
     Canvas canvas(10080, 5445);
-    EXPECT_FALSE(bench.Save({}).saved);
+    EXPECT_FALSE(bench.Save().saved);
     bench.RunChain(m::Method::NASR, WorkedSight(), canvas);
-    EXPECT_FALSE(bench.Save({}).saved);
+    EXPECT_FALSE(bench.Save().saved);
     EXPECT_EQ(bench.Store().SaveCount(), 0);
 }
 

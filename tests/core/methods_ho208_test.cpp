@@ -1,13 +1,15 @@
 // H.O. 208: Hc and Zn of a spread of sights against the spherical triangle of
 // the assumed position, the assumed position itself, the refused LHAs, the
 // assumed latitude of 0 (which names the latitude for the method only, never
-// in the user's box), and the work form's lines.
+// in the user's box), the work form's lines, and the intercepts across zero
+// altitude and of zero worked apart by tools/ho208_reference.py.
 
 #include "core/tools/methods/decimal_degrees.h"
 #include "core/tools/methods/ho208.h"
 #include "core/tools/methods/position.h"
 #include "core/tools/methods/work_form.h"
 #include "core/tools/methods/workbench.h"
+#include "tests/core/methods_tables_support.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,60 @@ TEST(HO208, WorkFormLines)
         << belowForm[7];
     EXPECT_EQ(belowForm[8].rfind("Ho" + Blanks(7) + "-0°20.0'", 0), 0u) << belowForm[8];
     EXPECT_NE(belowForm[9].find("T     Observed greater - Toward"), std::string::npos) << belowForm[9];
+}
+
+// Hc 0°10.0' against an Ho of 0°-20', and two intercepts of zero (the DR on
+// the assumed position and away from it), as tests/data/ho208_reference.txt
+// works them from the right spherical triangles.
+TEST(HO208, InterceptsAcrossZeroAltitudeAndOfZero)
+{
+    namespace t = methods_tables;
+    const std::vector<reference::Sight> sights =
+        reference::ReadSights("ho208_reference.txt", "# ho208 reference: H.O. 208 sight reductions");
+    ASSERT_EQ(sights.size(), 3u);
+    for (const reference::Sight& s : sights) {
+        SCOPED_TRACE(s.name);
+        const Reduced r(t::ControlsOf(s.entries));
+        ASSERT_FALSE(r.out.refused);
+        const auto& x = s.expect;
+        EXPECT_EQ(r.v.AsmL, x.at("AsmL"));
+        EXPECT_EQ(r.v.AsmLHA, x.at("AsmLHA"));
+        EXPECT_NEAR(m::AsmLoSigned(r.v), x.at("AsmLoWest"), 1e-6);
+        EXPECT_NEAR(r.v.Htot * 60, x.at("Hc"), t::kTableValue);
+        EXPECT_NEAR(r.h().ZPrime, x.at("Z1"), t::kTableValue);
+        EXPECT_NEAR(r.h().ZSecond, x.at("Z2"), t::kTableValue);
+        EXPECT_NEAR(r.v.Z, x.at("Z"), t::kTableValue);
+        EXPECT_NEAR(r.v.ZN, x.at("ZN"), t::kTableValue);
+        // Ho is kept to 0.00001 degree (0.0006').
+        EXPECT_NEAR(r.v.a, x.at("a"), 1e-3);
+        t::ExpectPositions(r.v, x);
+
+        // The intercept's line: Away for a positive one, no word for 0.
+        const std::vector<std::string> form = r.Form();
+        ASSERT_EQ(form.size(), 13u);
+        const std::string a = x.at("a") == 0 ? "0.0" : "30.0";
+        EXPECT_EQ(form[9].rfind("a" + Blanks(15 - static_cast<int>(a.size())) + a + " nm ", 0), 0u) << form[9];
+        const std::string afterNm = form[9].substr(form[9].find(" nm ") + 4);
+        if (x.at("a") > 0) {
+            EXPECT_TRUE(t::StartsWith(afterNm, "A     Computed greater - Away")) << form[9];
+        } else {
+            for (const char* word : {"Toward", "Away", "greater"})
+                EXPECT_FALSE(t::Holds(form[9], word)) << form[9];
+        }
+        // The DR-LOP distance's name: a blank for 0 (a line's last blanks
+        // are not kept).
+        const std::string& lop = form[11];
+        ASSERT_NE(lop.find(" nm"), std::string::npos) << lop;
+        const std::string lopName = lop.substr(lop.find(" nm") + 3);
+        EXPECT_EQ(lopName.find_first_not_of(' ') == std::string::npos, x.at("DRLOPDistance") == 0) << lop;
+    }
+
+    // Across zero altitude: Hc without a sign, Ho with its minus, 30' Away.
+    const Reduced across(t::ControlsOf(sights[0].entries));
+    const std::vector<std::string> form = across.Form();
+    EXPECT_EQ(form[7].rfind("Hc" + Blanks(8) + "0°10.0'", 0), 0u) << form[7];
+    EXPECT_EQ(form[8].rfind("Ho" + Blanks(7) + "-0°20.0'", 0), 0u) << form[8];
+    EXPECT_TRUE(t::Holds(form[11], "DR-LOP Distance 43.7 nm A")) << form[11];
 }
 
 } // namespace

@@ -18,17 +18,13 @@ namespace {
 using namespace methods_tables;
 using core::frame::Canvas;
 
-struct Reduction {
-    m::MethodsControls c;
-    m::MethodsVariables v;
-    m::HO214Values h;
-
+struct Reduction : TableReduction<m::HO214Values, &m::HO214, &m::Display214> {
     /// The reduction and the position step the chain takes for the solution.
     void Run()
     {
         v = m::MethodsVariables{};
         m::DecimalDegrees(c, v);
-        h = m::HO214(c, v);
+        p = m::HO214(c, v);
         switch (c.solution214) {
         case m::HO214Solution::d:
             m::AssumedPositionResults(v);
@@ -42,10 +38,6 @@ struct Reduction {
             break;
         }
     }
-    std::vector<std::string> Form() const
-    {
-        return FormLines([this](Canvas& canvas) { m::Display214(c, v, h, canvas); });
-    }
 };
 
 std::vector<reference::Sight> References()
@@ -53,13 +45,7 @@ std::vector<reference::Sight> References()
     return reference::ReadSights("ho214_reference.txt", "# ho214 reference: H.O. 214 sight reductions");
 }
 
-Reduction FromReference(const reference::Sight& s)
-{
-    Reduction r;
-    r.c = ControlsOf(s.entries);
-    r.Run();
-    return r;
-}
+Reduction FromReference(const reference::Sight& s) { return methods_tables::FromReference<Reduction>(s); }
 
 TEST(HO214, ReproducesTheReferenceReductions)
 {
@@ -71,30 +57,24 @@ TEST(HO214, ReproducesTheReferenceReductions)
         const auto& x = s.expect;
         EXPECT_EQ(r.v.AsmL, x.at("AsmL"));
         EXPECT_EQ(r.v.AsmLHA, x.at("AsmLHA"));
-        EXPECT_EQ(std::fabs(r.h.TabDec), x.at("TabDec"));
-        EXPECT_NEAR(r.h.DecInc, x.at("DecInc"), kTableValue);
-        EXPECT_NEAR(r.h.LHAInc, x.at("LHAInc"), kTableValue);
-        EXPECT_NEAR(r.h.LInc, x.at("LInc"), kTableValue);
-        EXPECT_NEAR(r.h.TabAltDeg * 60 + r.h.TabAltMin, x.at("TabAlt"), kTableValue);
-        EXPECT_NEAR(r.h.DeltaDec, x.at("DeltaDec"), kTableValue);
-        EXPECT_NEAR(r.h.DeltaHA, x.at("DeltaHA"), kTableValue);
-        EXPECT_NEAR(r.h.dCorr, x.at("dCorr"), kTableValue);
-        EXPECT_NEAR(r.h.tCorr, x.at("tCorr"), kTableValue);
-        EXPECT_NEAR(r.h.LCorr, x.at("LCorr"), kTableValue);
-        EXPECT_NEAR(r.h.TotCorr, x.at("TotCorr"), kTableValue);
-        EXPECT_NEAR(r.h.HcFinalDeg * 60 + r.h.HcFinalMin, x.at("Hc"), kTableValue);
-        EXPECT_NEAR(r.h.TabAz, x.at("TabAz"), kTableValue);
+        EXPECT_EQ(std::fabs(r.p.TabDec), x.at("TabDec"));
+        EXPECT_NEAR(r.p.DecInc, x.at("DecInc"), kTableValue);
+        EXPECT_NEAR(r.p.LHAInc, x.at("LHAInc"), kTableValue);
+        EXPECT_NEAR(r.p.LInc, x.at("LInc"), kTableValue);
+        EXPECT_NEAR(r.p.TabAltDeg * 60 + r.p.TabAltMin, x.at("TabAlt"), kTableValue);
+        EXPECT_NEAR(r.p.DeltaDec, x.at("DeltaDec"), kTableValue);
+        EXPECT_NEAR(r.p.DeltaHA, x.at("DeltaHA"), kTableValue);
+        EXPECT_NEAR(r.p.dCorr, x.at("dCorr"), kTableValue);
+        EXPECT_NEAR(r.p.tCorr, x.at("tCorr"), kTableValue);
+        EXPECT_NEAR(r.p.LCorr, x.at("LCorr"), kTableValue);
+        EXPECT_NEAR(r.p.TotCorr, x.at("TotCorr"), kTableValue);
+        EXPECT_NEAR(r.p.HcFinalDeg * 60 + r.p.HcFinalMin, x.at("Hc"), kTableValue);
+        EXPECT_NEAR(r.p.TabAz, x.at("TabAz"), kTableValue);
         EXPECT_EQ(r.v.ZN, x.at("ZN"));
         EXPECT_NEAR(r.v.a, x.at("a"), kTableValue);
         if (r.c.solution214 == m::HO214Solution::d)
             EXPECT_NEAR(m::AsmLoSigned(r.v), x.at("AsmLoWest"), 1e-6);
-        if (x.count("APEPL")) {
-            EXPECT_NEAR(r.v.APEPL * 60, x.at("APEPL"), kPrintedTenth);
-            EXPECT_NEAR(r.v.APEPLo * 60, x.at("APEPLo"), kPrintedTenth);
-            EXPECT_NEAR(r.v.DRLOPDistance, x.at("DRLOPDistance"), 1e-5);
-        }
-        EXPECT_NEAR(r.v.EPL * 60, x.at("EPL"), kPrintedTenth);
-        EXPECT_NEAR(r.v.EPLo * 60, x.at("EPLo"), kPrintedTenth);
+        ExpectPositions(r.v, x);
     }
 }
 
@@ -177,9 +157,9 @@ TEST(HO214, ADeclinationFarFromItsColumnTakesTheTensPart)
     r.c.txtDecMin = "54";
     r.c.txtLDeg = "40";
     r.Run();
-    EXPECT_EQ(r.h.TabDec, 63);
-    EXPECT_NEAR(r.h.DecInc, 174.0, 1e-4);
-    EXPECT_TRUE(std::isfinite(r.h.dCorr));
+    EXPECT_EQ(r.p.TabDec, 63);
+    EXPECT_NEAR(r.p.DecInc, 174.0, 1e-4);
+    EXPECT_TRUE(std::isfinite(r.p.dCorr));
 }
 
 // ---- The meridian, the horizon and the assumed longitude -------------------------------
@@ -205,9 +185,9 @@ TEST(HO214, OnTheMeridianTheAzimuthIsNorthOrSouth)
         r.c.txtLDeg = "40";
         r.Run();
         EXPECT_EQ(r.v.AsmLHA, k.asmLHA);
-        EXPECT_EQ(r.h.TabAz, k.tabAz);
+        EXPECT_EQ(r.p.TabAz, k.tabAz);
         EXPECT_EQ(r.v.ZN, k.zn);
-        EXPECT_FALSE(PrintsNonNumber(FormText([&r](Canvas& canvas) { m::Display214(r.c, r.v, r.h, canvas); })));
+        EXPECT_FALSE(PrintsNonNumber(FormText([&r](Canvas& canvas) { m::Display214(r.c, r.v, r.p, canvas); })));
     }
 }
 
@@ -223,7 +203,7 @@ TEST(HO214, AnHoBelowTheHorizonCountsWithItsSign)
     r.c.txtDecMin = "10";
     r.c.txtHoMin = "-20";
     r.Run();
-    ASSERT_NEAR(r.h.HcFinalDeg * 60 + r.h.HcFinalMin, 10.0, 1e-9);
+    ASSERT_NEAR(r.p.HcFinalDeg * 60 + r.p.HcFinalMin, 10.0, 1e-9);
     EXPECT_NEAR(r.v.a, 30.0, 1e-9);
     const std::vector<std::string> form = r.Form();
     EXPECT_TRUE(StartsWith(form[8], "Ho " + Blanks(11) + "-0°20.0'")) << form[8];
@@ -235,8 +215,8 @@ TEST(HO214, AnHoBelowTheHorizonCountsWithItsSign)
     r.c.txtDecMin = "45";
     r.c.txtHoMin = "-20";
     r.Run();
-    ASSERT_EQ(r.h.HcFinalDeg, -1);
-    EXPECT_NEAR(r.h.HcFinalMin, 45.0, 1e-9);
+    ASSERT_EQ(r.p.HcFinalDeg, -1);
+    EXPECT_NEAR(r.p.HcFinalMin, 45.0, 1e-9);
     EXPECT_NEAR(r.v.a, 5.0, 1e-9);
 }
 

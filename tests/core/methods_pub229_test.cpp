@@ -19,36 +19,14 @@ namespace {
 using namespace methods_tables;
 using core::frame::Canvas;
 
-struct Reduction {
-    m::MethodsControls c;
-    m::MethodsVariables v;
-    m::Pub229Values p;
-
-    void Run()
-    {
-        v = m::MethodsVariables{};
-        m::DecimalDegrees(c, v);
-        p = m::HO229(c, v);
-        m::AssumedPositionResults(v);
-    }
-    std::vector<std::string> Form() const
-    {
-        return FormLines([this](Canvas& canvas) { m::Display229(c, v, p, canvas); });
-    }
-};
+using Reduction = TableReduction<m::Pub229Values, &m::HO229, &m::Display229>;
 
 std::vector<reference::Sight> References()
 {
     return reference::ReadSights("pub229_reference.txt", "# pub229 reference: Pub. 229 sight reductions");
 }
 
-Reduction FromReference(const reference::Sight& s)
-{
-    Reduction r;
-    r.c = ControlsOf(s.entries);
-    r.Run();
-    return r;
-}
+Reduction FromReference(const reference::Sight& s) { return methods_tables::FromReference<Reduction>(s); }
 
 double TabAlt(const m::Pub229Values& p) { return p.TabAltDeg * 60 + p.TabAltMin; }
 double HcMinutes(const m::Pub229Values& p) { return p.HcFinalDeg * 60 + p.HcFinalMin; }
@@ -79,11 +57,7 @@ TEST(Pub229, ReproducesTheReferenceReductions)
         EXPECT_NEAR(r.p.ZFinal, x.at("ZFinal"), kTableValue);
         EXPECT_EQ(r.v.ZN, x.at("ZN"));
         EXPECT_NEAR(r.v.a, x.at("a"), kTableValue);
-        EXPECT_NEAR(r.v.APEPL * 60, x.at("APEPL"), kPrintedTenth);
-        EXPECT_NEAR(r.v.APEPLo * 60, x.at("APEPLo"), kPrintedTenth);
-        EXPECT_NEAR(r.v.DRLOPDistance, x.at("DRLOPDistance"), 1e-5);
-        EXPECT_NEAR(r.v.EPL * 60, x.at("EPL"), kPrintedTenth);
-        EXPECT_NEAR(r.v.EPLo * 60, x.at("EPLo"), kPrintedTenth);
+        ExpectPositions(r.v, x);
     }
 }
 

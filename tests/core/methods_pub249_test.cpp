@@ -19,36 +19,14 @@ namespace {
 using namespace methods_tables;
 using core::frame::Canvas;
 
-struct Reduction {
-    m::MethodsControls c;
-    m::MethodsVariables v;
-    m::Pub249Values p;
-
-    void Run()
-    {
-        v = m::MethodsVariables{};
-        m::DecimalDegrees(c, v);
-        p = m::HO249(c, v);
-        m::AssumedPositionResults(v);
-    }
-    std::vector<std::string> Form() const
-    {
-        return FormLines([this](Canvas& canvas) { m::Display249(c, v, p, canvas); });
-    }
-};
+using Reduction = TableReduction<m::Pub249Values, &m::HO249, &m::Display249>;
 
 std::vector<reference::Sight> References()
 {
     return reference::ReadSights("pub249_reference.txt", "# pub249 reference: Pub. 249 sight reductions");
 }
 
-Reduction FromReference(const reference::Sight& s)
-{
-    Reduction r;
-    r.c = ControlsOf(s.entries);
-    r.Run();
-    return r;
-}
+Reduction FromReference(const reference::Sight& s) { return methods_tables::FromReference<Reduction>(s); }
 
 TEST(Pub249, ReproducesTheReferenceReductions)
 {
@@ -70,11 +48,7 @@ TEST(Pub249, ReproducesTheReferenceReductions)
         EXPECT_EQ(r.v.Z, x.at("Z"));
         EXPECT_EQ(r.v.ZN, x.at("ZN"));
         EXPECT_NEAR(r.v.a, x.at("a"), 1e-9);
-        EXPECT_NEAR(r.v.APEPL * 60, x.at("APEPL"), kPrintedTenth);
-        EXPECT_NEAR(r.v.APEPLo * 60, x.at("APEPLo"), kPrintedTenth);
-        EXPECT_NEAR(r.v.DRLOPDistance, x.at("DRLOPDistance"), 1e-5);
-        EXPECT_NEAR(r.v.EPL * 60, x.at("EPL"), kPrintedTenth);
-        EXPECT_NEAR(r.v.EPLo * 60, x.at("EPLo"), kPrintedTenth);
+        ExpectPositions(r.v, x);
     }
 }
 

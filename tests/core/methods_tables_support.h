@@ -9,6 +9,7 @@
 #include "core/tools/methods/decimal_degrees.h"
 #include "core/tools/methods/methods_controls.h"
 #include "core/tools/methods/methods_variables.h"
+#include "core/tools/methods/position.h"
 #include "core/tools/methods/work_form.h"
 #include "tests/core/reference_sights.h"
 
@@ -66,6 +67,54 @@ std::vector<std::string> FormLines(PrintForm print)
     for (const core::frame::TextLine& line : canvas.TextLines())
         lines.push_back(line.text);
     return lines;
+}
+
+/// One reduction of a published-table method: its controls, the variables
+/// and the method's values, run as the chain runs it (DecimalDegrees, the
+/// method, the assumed-position results), and its work form. A method whose
+/// position step differs hides Run with its own.
+template <class Values, Values (*Reduce)(const m::MethodsControls&, m::MethodsVariables&),
+          void (*Display)(const m::MethodsControls&, const m::MethodsVariables&, const Values&,
+                          core::frame::Canvas&)>
+struct TableReduction {
+    m::MethodsControls c;
+    m::MethodsVariables v;
+    Values p;
+
+    void Run()
+    {
+        v = m::MethodsVariables{};
+        m::DecimalDegrees(c, v);
+        p = Reduce(c, v);
+        m::AssumedPositionResults(v);
+    }
+    std::vector<std::string> Form() const
+    {
+        return FormLines([this](core::frame::Canvas& canvas) { Display(c, v, p, canvas); });
+    }
+};
+
+/// A reference sight entered and reduced.
+template <class Reduction>
+Reduction FromReference(const reference::Sight& s)
+{
+    Reduction r;
+    r.c = ControlsOf(s.entries);
+    r.Run();
+    return r;
+}
+
+/// The worksheet's positions against a reference sight's expectations: the
+/// AP/EP and the DR-LOP distance where the sight has them, and the EP.
+inline void ExpectPositions(const m::MethodsVariables& v, const std::map<std::string, double>& x)
+{
+    if (x.count("APEPL")) {
+        EXPECT_NEAR(v.APEPL * 60, x.at("APEPL"), kPrintedTenth);
+        EXPECT_NEAR(v.APEPLo * 60, x.at("APEPLo"), kPrintedTenth);
+        EXPECT_NEAR(v.DRLOPDistance, x.at("DRLOPDistance"), 1e-5);
+    }
+    EXPECT_NEAR(v.EPL * 60, x.at("EPL"), kPrintedTenth);
+    EXPECT_NEAR(v.EPLo * 60, x.at("EPLo"), kPrintedTenth);
 }
 
 /// Every printed text of a work form, to look for what must never print.

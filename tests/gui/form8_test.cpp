@@ -506,6 +506,34 @@ TEST_F(Form8Fixture, ThreeSightsSavedAndTheFixOfTwoEstablished)
     EXPECT_EQ(Lines(canvas), list);
 }
 
+TEST_F(Form8Fixture, SaveForFixStoresTheSightAsReduced)
+{
+    // The Zn 000 sight of the three, timed; then every DR and time box is
+    // changed before "Save for Fix": the list shows the sight as reduced.
+    Enter("70", "60", "N", "69", "54.0", "40", "70", "1230");
+    Click("cmdLawOfCosines");
+    ASSERT_TRUE(Shown("cmdSave"));
+    for (const auto& [box, text] : {std::pair{"txtLDeg", "41"}, std::pair{"txtLMin", "15.0"},
+                                    std::pair{"txtLoDeg", "71"}, std::pair{"txtLoMin", "20.0"},
+                                    std::pair{"txtTime", "1300"}}) {
+        ASSERT_TRUE(Type(box, QString::fromLatin1(text))) << box;
+    }
+    Choose("cboL", "S");
+    Choose("cboLo", "E");
+    Click("cmdSave");
+    // A second sight, so that the fix window lists them.
+    Click("cmdLawOfCosines");
+    Click("cmdSave");
+    Click("cmdFix");
+    const std::vector<std::string> list = Lines(program.Get<Form11>(WindowId::Form11).Canvas());
+    ASSERT_EQ(list.size(), 2u);
+    for (const char* part : {"6.0 A", "000°", "40°00.0'N", "70°00.0'W", "1230"})
+        EXPECT_NE(list[0].find(part), std::string::npos) << part << " in " << list[0];
+    // The second was reduced from the edited boxes.
+    for (const char* part : {"41°15.0'S", "71°20.0'E", "1300"})
+        EXPECT_NE(list[1].find(part), std::string::npos) << part << " in " << list[1];
+}
+
 TEST_F(Form8Fixture, TheFixWindowListsWhatItsTicksChooseFrom)
 {
     // Ten saved sights, the fix window open, then an eleventh save: the list

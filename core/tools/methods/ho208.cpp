@@ -254,10 +254,14 @@ void Display208(const MethodsControls& c, const MethodsVariables& v, const HO208
     const double magnitude = Int(std::fabs(v.a) * 10 + 0.5) / 10;
     const std::string aText = F(magnitude, "0.0");
     line.Add({"a", Tab(15 - static_cast<int>(aText.size()) + 2), aText, " nm "});
-    if (v.Htot < v.Ho)
-        line.Add({"T     Observed greater - Toward"});
-    else if (v.Htot > v.Ho)
-        line.Add({"A     Computed greater - Away"});
+    // No word for an intercept that prints as 0.0: Ho is kept to 0.00001
+    // degree, so Hc and Ho can differ by a hair when their minutes agree.
+    if (!PrintsAsZero(v.a, "0.0")) {
+        if (v.Htot < v.Ho)
+            line.Add({"T     Observed greater - Toward"});
+        else if (v.Htot > v.Ho)
+            line.Add({"A     Computed greater - Away"});
+    }
     line.Add({Tab(85), "Zn", Tab(91), F(v.ZN, "000"), kDeg}).End(canvas);
 
     line.Add({""}).End(canvas);

@@ -125,6 +125,27 @@ std::string HO211TooSmallDec(bool original)
                     : "For Compact H.O. 211 without interpolation, Dec must be at least 0.5'.";
 }
 
+std::string EnterMeridianAngle211(MethodsVariables& v, Entries211& e)
+{
+    v.LHA = LocalHourAngle211(v.GHA, v.Lo);
+    e.MerAngle = v.LHA <= 180 ? v.LHA : 360 - v.LHA;
+    e.t = TEntry211(e.MerAngle, e.original);
+    e.tEntry = e.t.Value();
+    return e.tEntry == 0 ? HO211TooSmallT(e.original) : std::string();
+}
+
+std::string EnterDeclination211(const MethodsControls& c, Entries211& e)
+{
+    e.DecMin = RoundToStep211(FieldValue(c.txtDecMin), e.original);
+    e.DecEntry = FieldValue(c.txtDecDeg) + e.DecMin / 60;
+    return e.DecEntry == 0 ? HO211TooSmallDec(e.original) : std::string();
+}
+
+double LatitudeMinutes211(const MethodsControls& c, bool original)
+{
+    return original ? FieldValue(c.txtLMin) : Int(FieldValue(c.txtLMin) + 0.5);
+}
+
 HO211Outcome HO211(const MethodsControls& c, MethodsVariables& v)
 {
     HO211Outcome out;
@@ -133,23 +154,17 @@ HO211Outcome HO211(const MethodsControls& c, MethodsVariables& v)
     h.original = orig;
 
     // Meridian angle t as the entry.
-    v.LHA = LocalHourAngle211(v.GHA, v.Lo);
-    h.MerAngle = v.LHA <= 180 ? v.LHA : 360 - v.LHA;
-    h.t = TEntry211(h.MerAngle, orig);
-    h.tEntry = h.t.Value();
-    if (h.tEntry == 0) {
+    out.message = EnterMeridianAngle211(v, h);
+    if (!out.message.empty()) {
         out.refused = true;
-        out.message = HO211TooSmallT(orig);
         return out;
     }
     h.At = Csc211(h.tEntry, orig);
 
     // Declination entry, without its name.
-    h.DecMin = RoundToStep211(FieldValue(c.txtDecMin), orig);
-    h.DecEntry = FieldValue(c.txtDecDeg) + h.DecMin / 60;
-    if (h.DecEntry == 0) {
+    out.message = EnterDeclination211(c, h);
+    if (!out.message.empty()) {
         out.refused = true;
-        out.message = HO211TooSmallDec(orig);
         return out;
     }
     h.Bd = Sec211(h.DecEntry, orig);
@@ -178,7 +193,7 @@ HO211Outcome HO211(const MethodsControls& c, MethodsVariables& v)
 
     // K ~ L.
     h.LatDeg = FieldValue(c.txtLDeg);
-    h.LatMin = orig ? FieldValue(c.txtLMin) : Int(FieldValue(c.txtLMin) + 0.5);
+    h.LatMin = LatitudeMinutes211(c, orig);
     h.Lat = h.LatDeg + h.LatMin / 60;
     const double kPrime = h.KEntry.Value();
     h.KL = SameNames(c) ? std::fabs(h.Lat - kPrime) : kPrime + h.Lat;

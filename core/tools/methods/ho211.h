@@ -47,7 +47,8 @@ struct TableEntry {
     double Value() const { return deg + min / 60; }
 };
 
-/// An angle (0 or more) as the entry at the version's step.
+/// An angle as the entry at the version's step: its whole degrees toward
+/// minus infinity and the minutes above them.
 TableEntry EntryAtStep211(double degrees, bool original);
 /// The meridian angle t as the entry: the Compact tables round its minutes
 /// with a small bias, so that a half left a hair below 0.5 goes up.
@@ -69,14 +70,29 @@ ObservedAltitude211 ReadHo211(const MethodsControls& controls, bool original);
 std::string HO211TooSmallT(bool original);
 std::string HO211TooSmallDec(bool original);
 
-/// What HO211 leaves for its work form and for the Sadler technique.
-struct HO211Values {
+/// The entries H.O. 211 and the Sadler technique both open the tables with.
+struct Entries211 {
     bool original = false;
     double MerAngle = 0;      ///< t, 0..180, not rounded
     TableEntry t;             ///< t at the table's step
     double tEntry = 0;
     double DecMin = 0;        ///< the declination's minutes at the step (a 60 not carried)
     double DecEntry = 0;      ///< degrees typed + DecMin / 60, no sign
+};
+
+/// The meridian angle: vars' LHA = GHA - Lo into 0..360, not rounded; t =
+/// LHA or 360 - LHA, and its entry at the step of e.original. Returns the
+/// refusal's message for a t entry of 0, else an empty text.
+std::string EnterMeridianAngle211(MethodsVariables& vars, Entries211& e);
+/// The declination entry (typed degrees + minutes at the step, no name).
+/// Returns the refusal's message for an entry of 0, else an empty text.
+std::string EnterDeclination211(const MethodsControls& controls, Entries211& e);
+/// The latitude's minutes as the tables take them: whole (Compact) or as
+/// typed (Original).
+double LatitudeMinutes211(const MethodsControls& controls, bool original);
+
+/// What HO211 leaves for its work form and for the Sadler technique.
+struct HO211Values : Entries211 {
     double At = 0;
     double Bd = 0;
     float Ad = 0;

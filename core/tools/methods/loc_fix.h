@@ -28,7 +28,7 @@ namespace core::tools::methods {
 namespace sr = core::tools::sight_reduction;
 
 /// One saved law-of-cosines sight: the numbers of the reduction and the
-/// texts of the boxes at the moment of the save.
+/// texts of the boxes it was reduced from.
 struct SavedLoCSight {
     std::string TimeHH;     ///< the first two characters of the time box (empty when it is empty)
     std::string TimeMM;     ///< its characters 3 and 4
@@ -65,7 +65,8 @@ struct LoCReduction {
     double Lo = 0;
 };
 
-/// The box texts a save reads when it is pressed.
+/// The DR and time texts of the boxes a reduction was made from, as a save
+/// lists them.
 struct LoCSaveTexts {
     std::string txtTime, txtLDeg, txtLMin, cboL, txtLoDeg, txtLoMin, cboLo;
 };

@@ -31,7 +31,7 @@ struct MethodsControls {
     std::string cboL = kNorth;         ///< "N" or "S"
     std::string txtLoDeg, txtLoMin;
     std::string cboLo = kWest;         ///< "W" or "E"
-    std::string txtTime;               ///< watch time "hhmm", read only by "Save for Fix"
+    std::string txtTime;               ///< watch time "hhmm", kept for "Save for Fix" only
 
     bool optNATable = true;            ///< NASR's auxiliary table: pre-1999/post-2004 (else 1999-2004)
     bool chkDSD = false;               ///< Pub. 229: "Always use DSD"

@@ -50,13 +50,9 @@ SadlerOutcome Sadler(const MethodsControls& c, MethodsVariables& v)
     const bool orig = c.optOriginal;
     s.original = orig;
 
-    v.LHA = LocalHourAngle211(v.GHA, v.Lo);
-    s.MerAngle = v.LHA <= 180 ? v.LHA : 360 - v.LHA;
-    s.t = TEntry211(s.MerAngle, orig);
-    s.tEntry = s.t.Value();
-    if (s.tEntry == 0) {
+    out.message = EnterMeridianAngle211(v, s);
+    if (!out.message.empty()) {
         out.refused = true;
-        out.message = HO211TooSmallT(orig);
         return out;
     }
     if (s.tEntry == 90) {
@@ -68,11 +64,9 @@ SadlerOutcome Sadler(const MethodsControls& c, MethodsVariables& v)
     s.Bt = Sec211(s.tEntry < 90 ? s.tEntry : 180 - s.tEntry, orig);
     s.At = Csc211(s.tEntry, orig);
 
-    s.DecMin = RoundToStep211(FieldValue(c.txtDecMin), orig);
-    s.DecEntry = FieldValue(c.txtDecDeg) + s.DecMin / 60;
-    if (s.DecEntry == 0) {
+    out.message = EnterDeclination211(c, s);
+    if (!out.message.empty()) {
         out.refused = true;
-        out.message = HO211TooSmallDec(orig);
         return out;
     }
 
@@ -89,7 +83,7 @@ SadlerOutcome Sadler(const MethodsControls& c, MethodsVariables& v)
     s.Bd = Sec211(s.DecEntry, orig);
     s.BL = Sec211(lat, orig);
     s.LatDeg = FieldValue(c.txtLDeg);
-    s.LatMin = orig ? FieldValue(c.txtLMin) : Int(FieldValue(c.txtLMin) + 0.5);
+    s.LatMin = LatitudeMinutes211(c, orig);
 
     // h1: sin h1 = sin L sin d; a latitude of 0 has no A value and h1 is 0.
     s.latitudeZero = lat == 0;
@@ -114,15 +108,7 @@ SadlerOutcome Sadler(const MethodsControls& c, MethodsVariables& v)
     s.h2 = AngleOfA(s.Ah2);
     if (s.tEntry > 90)
         s.h2 = -s.h2;
-    {
-        double d = Int(s.h2);
-        double m = RoundToStep211((s.h2 - d) * 60, orig);
-        if (m >= 60) {
-            m -= 60;
-            d += 1;
-        }
-        s.h2Floor = {Whole<std::int16_t>(d), m};
-    }
+    s.h2Floor = EntryAtStep211(s.h2, orig);
 
     // Hc from the rounded parts.
     const double h1Rounded = (s.h1 < 0 ? -1 : 1) * s.h1Abs.Value();

@@ -24,13 +24,8 @@ namespace core::tools::methods {
 std::string SadlerTAt90(bool original);
 
 /// What Sadler leaves for its work form.
-struct SadlerValues {
-    bool original = false;
-    double MerAngle = 0;
-    TableEntry t;
-    double tEntry = 0;
+struct SadlerValues : Entries211 {
     float Bt = 0, At = 0;
-    double DecMin = 0, DecEntry = 0;
     float Ad = 0, Bd = 0;
     bool latitudeZero = false;  ///< no A value of L: AL and Ah1 not formed, h1 = 0
     float AL = 0, BL = 0;

@@ -12,7 +12,10 @@ ChainOutcome Workbench::RunChain(Method method, const MethodsControls& controls,
     Completed done;
     done.sight = {.L = vars_.L, .Hc = vars_.Htot, .ZN = vars_.ZN, .LHA = vars_.LHA, .Dec = vars_.Dec};
     if (out.saveShown)
-        done.lawOfCosines = LoCReduction{vars_.a, vars_.ZN, vars_.L, vars_.Lo};
+        done.lawOfCosines = Completed::Savable{
+            LoCReduction{vars_.a, vars_.ZN, vars_.L, vars_.Lo},
+            LoCSaveTexts{controls.txtTime, controls.txtLDeg, controls.txtLMin, controls.cboL, controls.txtLoDeg,
+                         controls.txtLoMin, controls.cboLo}};
     last_ = done;
     return out;
 }
@@ -24,11 +27,11 @@ std::optional<core::tools::sight_reduction::MeridianSight> Workbench::DiagramSig
     return last_->sight;
 }
 
-core::tools::sight_reduction::SaveOutcome Workbench::Save(const LoCSaveTexts& texts)
+core::tools::sight_reduction::SaveOutcome Workbench::Save()
 {
     if (!last_ || !last_->lawOfCosines)
         return {};
-    return SaveLoCSight(store_, *last_->lawOfCosines, texts);
+    return SaveLoCSight(store_, last_->lawOfCosines->reduction, last_->lawOfCosines->texts);
 }
 
 const LoCFixList& Workbench::EstablishFix()

@@ -7,7 +7,8 @@
 //
 // The meridian diagram and "Save for Fix" read the last completed
 // reduction, kept whole when a chain completes: a run that a method refuses
-// after DecimalDegrees has overwritten the inputs leaves them untouched.
+// after DecimalDegrees has overwritten the inputs leaves them untouched, and
+// boxes edited after the reduction change nothing a save stores.
 
 #include "core/frame/canvas.h"
 #include "core/tools/methods/loc_fix.h"
@@ -37,9 +38,9 @@ public:
     std::optional<core::tools::sight_reduction::MeridianSight> DiagramSight() const;
 
     /// "Save for Fix": the last completed reduction when it was a law of
-    /// cosines, with the box texts of now. Nothing is saved (saved false, no
-    /// message) when there is none.
-    core::tools::sight_reduction::SaveOutcome Save(const LoCSaveTexts& texts);
+    /// cosines, with the DR and time texts it was reduced from. Nothing is
+    /// saved (saved false, no message) when there is none.
+    core::tools::sight_reduction::SaveOutcome Save();
     const LoCSightStore& Store() const { return store_; }
 
     /// "Establish Fix": FixData1 ... FixData10 and the listed rows from the
@@ -50,7 +51,12 @@ public:
 private:
     struct Completed {
         core::tools::sight_reduction::MeridianSight sight;
-        std::optional<LoCReduction> lawOfCosines;
+        /// A law-of-cosines reduction: what a save stores.
+        struct Savable {
+            LoCReduction reduction;
+            LoCSaveTexts texts;
+        };
+        std::optional<Savable> lawOfCosines;
     };
 
     MethodsVariables vars_;

@@ -503,9 +503,8 @@ void Form8::cmdSave_Click()
 {
     if (!IsLoaded())
         return;
-    const core::tools::sight_reduction::SaveOutcome out =
-        bench_.Save({Std(txtTime_->text()), Std(txtLDeg_->text()), Std(txtLMin_->text()), Std(cboL_->currentText()),
-                     Std(txtLoDeg_->text()), Std(txtLoMin_->text()), Std(cboLo_->currentText())});
+    // The sight as reduced: boxes edited since change nothing saved.
+    const core::tools::sight_reduction::SaveOutcome out = bench_.Save();
     if (out.showFix)
         cmdFix_->show();
     if (out.hideSave)

@@ -51,7 +51,7 @@ public:
     void cmdClear_Click();
     void cmdClearSome_Click();
     /// "Save for Fix": the last law-of-cosines reduction with the DR and
-    /// time texts of now.
+    /// time texts it was reduced from.
     void cmdSave_Click();
     /// "Establish Fix": the saved sights on Form11.
     void cmdFix_Click();

@@ -296,10 +296,10 @@ void Form5::MakeAltitudeEntries(QWidget* s)
     cboDsUnit_ = MakeList(s, "cboDsUnit", kDipShortUnits, {5280, 2970, 1335, 315});
     SetShown({lblDsDist_, txtDsDist_, cboDsUnit_}, false);
 
-    OnSelected(optHsDMm_, this, [this] { optHsDMm_Click(); });
-    OnSelected(optHsDMS_, this, [this] { optHsDMS_Click(); });
+    OnSelected(optHsDMm_, this, [this] { altitude_.optHsDMm_Click(); });
+    OnSelected(optHsDMS_, this, [this] { altitude_.optHsDMS_Click(); });
     for (QRadioButton* option : {optHorizonNatural_.data(), optHorizonArtificial_.data(), optHorizonDipShort_.data()})
-        OnSelected(option, this, [this] { optHorizon_Click(); });
+        OnSelected(option, this, [this] { altitude_.optHorizon_Click(); });
 }
 
 void Form5::MakeAtmosphereAndPresentation(QWidget* s)
@@ -340,10 +340,10 @@ void Form5::MakeAtmosphereAndPresentation(QWidget* s)
     cmdNoonSight_ = MakeButton(s, "cmdNoonSight", "&Noon Sight", {4080, 4080, 2415, 375});
     cmdNoonSight_->hide();
 
-    OnSelected(optStdTPYes_, this, [this] { OptStdTPYes_Click(); });
-    OnSelected(optStdTPNo_, this, [this] { optStdTPNo_Click(); });
-    connect(cboTemperature_, &QComboBox::currentIndexChanged, this, &Form5::cboTemperature_Click);
-    connect(cboPressure_, &QComboBox::currentIndexChanged, this, &Form5::cboPressure_Click);
+    OnSelected(optStdTPYes_, this, [this] { altitude_.OptStdTPYes_Click(); });
+    OnSelected(optStdTPNo_, this, [this] { altitude_.optStdTPNo_Click(); });
+    connect(cboTemperature_, &QComboBox::currentIndexChanged, this, [this] { altitude_.cboTemperature_Click(); });
+    connect(cboPressure_, &QComboBox::currentIndexChanged, this, [this] { altitude_.cboPressure_Click(); });
     OnSelected(optHoSRForm_, this, [this] { optHoCorrections_Click(); });
     OnSelected(optHoParameters_, this, [this] { optHoCorrections_Click(); });
     connect(cmdNoonSight_, &QPushButton::clicked, this, &Form5::cmdNoonSight_Click);
@@ -497,73 +497,12 @@ void Form5::optDRL_Click()
     txtDRLDeg_->RunChangeCheck();
 }
 
-void Form5::optHsDMm_Click()
-{
-    SetShown({txtHsSec_, lblHsSec_, txtIESec_, lblIEsec_}, false);
-    // The hidden seconds keep their text; the reduction ignores them in DM.m.
-    txtHsMin_->clear();
-    txtIEmin_->clear();
-}
-
-void Form5::optHsDMS_Click()
-{
-    SetShown({txtHsSec_, lblHsSec_, txtIESec_, lblIEsec_}, true);
-    txtHsMin_->clear();
-    txtIEmin_->clear();
-    txtHsSec_->clear();
-    txtIESec_->clear();
-}
-
-void Form5::optHorizon_Click()
-{
-    const bool natural = optHorizonNatural_->isChecked();
-    const bool dipShort = optHorizonDipShort_->isChecked();
-    SetShown({lblHE_, txtHE_, cboHE_}, natural || dipShort);
-    SetShown({lblDsDist_, txtDsDist_, cboDsUnit_}, dipShort);
-}
-
-void Form5::OptStdTPYes_Click()
-{
-    SetShown({lblTemperature_, txtTemperature_, lblTempDeg_, cboTemperature_, lblPressure_, txtPressure_,
-              cboPressure_},
-             false);
-    // The units first, untested against the old values; the standard values
-    // then pass their checks, which leave both boxes in the normal colour.
-    restoringStandard_ = true;
-    Choose(cboTemperature_, noon::kFahrenheit);
-    Choose(cboPressure_, noon::kInchesHg);
-    restoringStandard_ = false;
-    txtTemperature_->setText(FromStd(noon::kStandardTemperature));
-    txtPressure_->setText(FromStd(noon::kStandardPressure));
-    txtTemperature_->SetColour(BoxColour::Normal);
-    txtPressure_->SetColour(BoxColour::Normal);
-}
-
-void Form5::optStdTPNo_Click()
-{
-    SetShown({lblTemperature_, txtTemperature_, lblTempDeg_, cboTemperature_, lblPressure_, txtPressure_,
-              cboPressure_},
-             true);
-}
-
 void Form5::optHoCorrections_Click()
 {
     // The form is written again in the other presentation, when there is a
     // sight to write: the button shows only for a usable observed time.
     if (IsLoaded() && cmdNoonSight_ && !cmdNoonSight_->isHidden())
         cmdNoonSight_Click();
-}
-
-void Form5::cboTemperature_Click()
-{
-    if (!restoringStandard_ && txtTemperature_)
-        txtTemperature_->RunChangeCheck();
-}
-
-void Form5::cboPressure_Click()
-{
-    if (!restoringStandard_ && txtPressure_)
-        txtPressure_->RunChangeCheck();
 }
 
 // ---- The computations ------------------------------------------------------------------

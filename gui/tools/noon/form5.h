@@ -3,6 +3,7 @@
 #include "core/tools/noon/form5_controls.h"
 #include "core/tools/noon/form5_variables.h"
 #include "gui/frame/tool_window.h"
+#include "gui/tools/sight_reduction/altitude_entry.h"
 
 #include <QDate>
 #include <QPointer>
@@ -84,14 +85,7 @@ private:
     void optZDManual_Click();
     void optAz_Click();
     void optDRL_Click();
-    void optHsDMm_Click();
-    void optHsDMS_Click();
-    void optHorizon_Click();
-    void OptStdTPYes_Click();
-    void optStdTPNo_Click();
     void optHoCorrections_Click();
-    void cboTemperature_Click();
-    void cboPressure_Click();
 
     /// Greys the DR latitude boxes while "DR L was" is not chosen.
     void LockDRLatitude();
@@ -102,9 +96,6 @@ private:
 
     core::tools::noon::Form5Variables vars_;
     std::optional<QDate> today_;
-    /// Set while the standard atmosphere is written back: the unit lists then
-    /// do not test the old values against the new unit.
-    bool restoringStandard_ = false;
 
     // The controls of the current load (null while not loaded).
     QPointer<gui::frame::CanvasWidget> canvas_;
@@ -120,6 +111,12 @@ private:
     QPointer<QLabel> lblZDh_, lblZDm_, lblHsSec_, lblIEsec_, lblHE_, lblDsDist_, lblTemperature_, lblTempDeg_,
         lblPressure_, lblN_, lblS_, lblZ_;
     QPointer<QPushButton> cmdLAN_, cmdNoonSight_;
+
+    /// The altitude entry's options and unit lists act through it.
+    gui::tools::sight_reduction::AltitudeEntry altitude_{{txtHsMin_, txtHsSec_, txtIEmin_, txtIESec_, lblHsSec_, lblIEsec_, optHorizonNatural_,
+                             optHorizonDipShort_, lblHE_, txtHE_, cboHE_, lblDsDist_, txtDsDist_, cboDsUnit_,
+                             lblTemperature_, lblTempDeg_, lblPressure_, txtTemperature_, txtPressure_, cboTemperature_,
+                             cboPressure_}};
 };
 
 } // namespace gui::tools::noon

@@ -255,10 +255,10 @@ void Form1::MakeAltitudeEntries(QWidget* s)
     cboDsUnit_ = MakeList(s, "cboDsUnit", kDipShortUnits, {7920, 1405, 1335, 315});
     SetShown({lblDsDist_, txtDsDist_, cboDsUnit_}, false);
 
-    connect(optHsDMm_, &QRadioButton::toggled, this, [this](bool on) { if (on) optHsDMm_Click(); });
-    connect(optHsDMS_, &QRadioButton::toggled, this, [this](bool on) { if (on) optHsDMS_Click(); });
+    connect(optHsDMm_, &QRadioButton::toggled, this, [this](bool on) { if (on) altitude_.optHsDMm_Click(); });
+    connect(optHsDMS_, &QRadioButton::toggled, this, [this](bool on) { if (on) altitude_.optHsDMS_Click(); });
     for (QRadioButton* option : {optHorizonNatural_.data(), optHorizonArtificial_.data(), optHorizonDipShort_.data()})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) { if (on) optHorizon_Click(); });
+        connect(option, &QRadioButton::toggled, this, [this](bool on) { if (on) altitude_.optHorizon_Click(); });
 }
 
 void Form1::MakeAtmosphereAndPresentation(QWidget* s)
@@ -299,10 +299,10 @@ void Form1::MakeAtmosphereAndPresentation(QWidget* s)
     presentation->addButton(optHoSRForm_);
     presentation->addButton(optHoParameters_);
 
-    connect(optStdTPYes_, &QRadioButton::toggled, this, [this](bool on) { if (on) OptStdTPYes_Click(); });
-    connect(optStdTPNo_, &QRadioButton::toggled, this, [this](bool on) { if (on) optStdTPNo_Click(); });
-    connect(cboTemperature_, &QComboBox::currentIndexChanged, this, &Form1::cboTemperature_Click);
-    connect(cboPressure_, &QComboBox::currentIndexChanged, this, &Form1::cboPressure_Click);
+    connect(optStdTPYes_, &QRadioButton::toggled, this, [this](bool on) { if (on) altitude_.OptStdTPYes_Click(); });
+    connect(optStdTPNo_, &QRadioButton::toggled, this, [this](bool on) { if (on) altitude_.optStdTPNo_Click(); });
+    connect(cboTemperature_, &QComboBox::currentIndexChanged, this, [this] { altitude_.cboTemperature_Click(); });
+    connect(cboPressure_, &QComboBox::currentIndexChanged, this, [this] { altitude_.cboPressure_Click(); });
     // Either presentation reduces the sight again at once, so the form is
     // redrawn in it.
     for (QRadioButton* option : {optHoSRForm_.data(), optHoParameters_.data()})
@@ -387,55 +387,6 @@ void Form1::optZDManual_Click()
     SetShown({lblZDh_, cboZDm_, lblZDm_}, true);
 }
 
-void Form1::optHsDMm_Click()
-{
-    SetShown({txtHsSec_, lblHsSec_, txtIESec_, lblIEsec_}, false);
-    // The hidden seconds keep their text; the reduction ignores them in DM.m.
-    txtHsMin_->clear();
-    txtIEmin_->clear();
-}
-
-void Form1::optHsDMS_Click()
-{
-    SetShown({txtHsSec_, lblHsSec_, txtIESec_, lblIEsec_}, true);
-    txtHsMin_->clear();
-    txtIEmin_->clear();
-    txtHsSec_->clear();
-    txtIESec_->clear();
-}
-
-void Form1::optHorizon_Click()
-{
-    const bool natural = optHorizonNatural_->isChecked();
-    const bool dipShort = optHorizonDipShort_->isChecked();
-    SetShown({lblHE_, txtHE_, cboHE_}, natural || dipShort);
-    SetShown({lblDsDist_, txtDsDist_, cboDsUnit_}, dipShort);
-}
-
-void Form1::OptStdTPYes_Click()
-{
-    SetShown({lblTemperature_, txtTemperature_, lblTempDeg_, cboTemperature_, lblPressure_, txtPressure_,
-              cboPressure_},
-             false);
-    // The units first, untested against the old values; the standard values
-    // then pass their checks, which leave both boxes in the normal colour.
-    restoringStandard_ = true;
-    Choose(cboTemperature_, sr::kFahrenheit);
-    Choose(cboPressure_, sr::kInchesHg);
-    restoringStandard_ = false;
-    txtTemperature_->setText(FromStd(sr::kStandardTemperature));
-    txtPressure_->setText(FromStd(sr::kStandardPressure));
-    txtTemperature_->SetColour(BoxColour::Normal);
-    txtPressure_->SetColour(BoxColour::Normal);
-}
-
-void Form1::optStdTPNo_Click()
-{
-    SetShown({lblTemperature_, txtTemperature_, lblTempDeg_, cboTemperature_, lblPressure_, txtPressure_,
-              cboPressure_},
-             true);
-}
-
 void Form1::cboBody_Click()
 {
     if (cboBody_->currentText() == QStringLiteral("Polaris")) {
@@ -445,18 +396,6 @@ void Form1::cboBody_Click()
     // The next choice of Polaris starts in the latitude mode.
     cboPolaris_->hide();
     Choose(cboPolaris_, sr::kPolarisLatitude);
-}
-
-void Form1::cboTemperature_Click()
-{
-    if (!restoringStandard_)
-        txtTemperature_->RunChangeCheck();
-}
-
-void Form1::cboPressure_Click()
-{
-    if (!restoringStandard_)
-        txtPressure_->RunChangeCheck();
 }
 
 // ---- Date check and zone description --------------------------------------

@@ -5,6 +5,7 @@
 #include "core/tools/sight_reduction/polaris.h"
 #include "core/tools/sight_reduction/saved_sights.h"
 #include "gui/frame/tool_window.h"
+#include "gui/tools/sight_reduction/altitude_entry.h"
 
 #include <QDate>
 #include <QPointer>
@@ -91,14 +92,7 @@ private:
     // Option groups and lists.
     void optZDAuto_Click();
     void optZDManual_Click();
-    void optHsDMm_Click();
-    void optHsDMS_Click();
-    void optHorizon_Click();
-    void OptStdTPYes_Click();
-    void optStdTPNo_Click();
     void cboBody_Click();
-    void cboTemperature_Click();
-    void cboPressure_Click();
 
     /// A Polaris sight in the latitude mode: the latitude by Polaris.
     void LatByPolaris(const core::tools::sight_reduction::Form1Controls& input);
@@ -129,9 +123,6 @@ private:
     /// The mouse buttons pressed on EqT and not yet released: a release acts
     /// only after its own press there.
     Qt::MouseButtons eqtHeld_;
-    /// Set while the standard atmosphere is written back: the unit lists then
-    /// do not test the old values against the new unit.
-    bool restoringStandard_ = false;
 
     // The controls of the current load (null while not loaded).
     QPointer<gui::frame::CanvasWidget> canvas_;
@@ -146,6 +137,12 @@ private:
     QPointer<QLabel> lblZDh_, lblZDm_, lblHsSec_, lblIEsec_, lblHE_, lblDsDist_, lblTemperature_, lblTempDeg_,
         lblPressure_, lblM_, lblSmallm_;
     QPointer<QPushButton> cmdReduce_, cmdEqT_, cmdSave_, cmdFix_, cmdMerDiag_;
+
+    /// The altitude entry's options and unit lists act through it.
+    AltitudeEntry altitude_{{txtHsMin_, txtHsSec_, txtIEmin_, txtIESec_, lblHsSec_, lblIEsec_, optHorizonNatural_,
+                             optHorizonDipShort_, lblHE_, txtHE_, cboHE_, lblDsDist_, txtDsDist_, cboDsUnit_,
+                             lblTemperature_, lblTempDeg_, lblPressure_, txtTemperature_, txtPressure_, cboTemperature_,
+                             cboPressure_}};
 };
 
 } // namespace gui::tools::sight_reduction
