@@ -18,7 +18,7 @@ b.  System requirements
 	library, as the distribution installs them; a print system such as CUPS for printing on a printer.
 	iv. Disk space: the program itself and the small favourites file Favorite_Places.txt, which is kept in the
 	working folder (one short line per place).
-	v. Memory: a small part of any current desktop's memory, also with every tool open.
+	v. Memory: about 50 MB with every window of the program loaded.
 	vi. Screen: 800 x 600 pixels or more. On such a screen a panel (taskbar) at the bottom hides the bottom of the
 	Sight Reduction window; hiding the panel or placing it at the side of the screen is recommended.
 	vii. Fonts: metric-compatible Tahoma and MS Sans Serif faces (those of the fonts-wine package), which the
