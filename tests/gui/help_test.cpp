@@ -287,9 +287,13 @@ TEST_F(HelpFixture, EveryLineFitsItsBoxInItsFont)
         }
     }
     // For the writers of the texts: how many characters of typical text fit.
+    QPlainTextEdit* box = Box(QStringLiteral("Yellow"));
+    const double rows = (box->contentsRect().height() - 2 * box->document()->documentMargin()) /
+                        QFontMetricsF(box->font()).lineSpacing();
     if (chars > 0)
         std::cout << "[ help ] room " << room << " px, about " << static_cast<int>(room / (charsWidth / chars))
-                  << " characters of typical text a line\n";
+                  << " characters of typical text a line; " << static_cast<int>(rows)
+                  << " lines in a box without a scroll bar\n";
 }
 
 TEST_F(HelpFixture, ThePrintButtonOpensTheDialogWithAllChosen)
