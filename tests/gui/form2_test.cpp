@@ -9,11 +9,13 @@
 #include "gui/frame/field_widget.h"
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
+#include "gui/frame/tool_tip.h"
 #include "gui/tools/planner/form2.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -26,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -391,6 +394,201 @@ TEST(Form2HandOver, UseLocationFillsThePositionAndTheAzimuthWindow)
         EXPECT_EQ(planner->Variables().Lat, -(33 + 52.0 / 60));
     }
     QDir::setCurrent(previous);
+}
+
+
+// ---- The sky charts ----------------------------------------------------------
+
+/// The home port on 17 May 2024 with daylight saving, a chart of 2130.
+struct Form2ChartFixture : Form2Fixture {
+    void SetUp() override
+    {
+        Form2Fixture::SetUp();
+        TypeHomePort();
+        QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
+        Click("cmdTwilights");
+        Type("txtTime", "2130");
+        Click("CmdView");
+        ASSERT_TRUE(catcher.Texts().isEmpty());
+    }
+
+    QPoint LetterPixel(const char* name) const { return Control<QLabel>(name)->geometry().topLeft(); }
+    static QPoint Pixel(int leftTwips, int topTwips)
+    {
+        return {core::frame::TwipsToPixels(leftTwips), core::frame::TwipsToPixels(topTwips)};
+    }
+
+    std::vector<core::frame::CanvasLine> RedSolidLines() const
+    {
+        std::vector<core::frame::CanvasLine> out;
+        for (const auto& line : Canvas()->Record().Lines())
+            if (line.colour == core::frame::Rgb{255, 0, 0} && line.style == core::frame::DrawStyle::Solid)
+                out.push_back(line);
+        return out;
+    }
+
+    /// The pointer at a pixel of the window's client area, then one read-out tick.
+    void PointAt(QPoint client)
+    {
+        QCursor::setPos(form->Surface()->mapToGlobal(client));
+        form->Timer1_Timer();
+    }
+    QString Label(const char* name) const { return Control<QLabel>(name)->text(); }
+};
+
+TEST_F(Form2ChartFixture, EachViewShowsItsControlsAndPutsTheFacedDirectionAtTheBottom)
+{
+    for (const char* name : {"FrameView", "FrameDirection", "FrameBest", "chkFirst", "chkHelper", "lblBodyName",
+                             "lblAz", "lblAlt", "lblN", "lblE", "lblS", "lblW"})
+        EXPECT_FALSE(Control<QWidget>(name)->isHidden()) << name;
+    EXPECT_FALSE(Canvas()->Record().Ellipses().empty());
+    // Overhead facing South: S at the bottom, E on the left.
+    EXPECT_EQ(LetterPixel("lblS"), Pixel(5180, 8350));
+    EXPECT_EQ(LetterPixel("lblE"), Pixel(2640, 5880));
+    Shot("overhead-south");
+
+    Click("optStarFinder");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_EQ(LetterPixel("lblE"), Pixel(7680, 5880));
+    EXPECT_EQ(LetterPixel("lblS"), Pixel(5180, 8350));
+    Shot("starfinder-south");
+
+    Click("optN");
+    EXPECT_EQ(LetterPixel("lblN"), Pixel(5180, 8350));
+    EXPECT_EQ(LetterPixel("lblE"), Pixel(2640, 5880));
+
+    Click("optHorizon");
+    EXPECT_TRUE(Control<QWidget>("FrameBest")->isHidden());
+    EXPECT_TRUE(Control<QWidget>("lblS")->isHidden());  // behind the observer
+    EXPECT_EQ(LetterPixel("lblW"), Pixel(1730, 8000));
+    EXPECT_EQ(form->Variables().ChartShown, -1);
+    Click("optS");
+    EXPECT_TRUE(Control<QWidget>("lblN")->isHidden());
+    QTest::mouseClick(Control<QCheckBox>("chkNames"), Qt::LeftButton);
+    Shot("horizon-south");
+}
+
+TEST_F(Form2ChartFixture, HoldingRotateCwTurnsTheTemplateOneDegreeAStep)
+{
+    Click("optTwo");
+    ASSERT_TRUE(Control<QPushButton>("cmdCW")->isEnabled());
+    ASSERT_EQ(form->Variables().TwoBodyAngle, 0.0f);
+    const float step = static_cast<float>(form->Variables().Pi / 180);
+
+    QPushButton* cw = Control<QPushButton>("cmdCW");
+    QTest::mousePress(cw, Qt::LeftButton);
+    // The press itself turns the template one degree clockwise.
+    EXPECT_EQ(form->Variables().TwoBodyAngle, -step);
+    std::vector<float> seen{form->Variables().TwoBodyAngle};
+    while (seen.size() < 4) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->Variables().TwoBodyAngle != seen.back(); }, 2000));
+        seen.push_back(form->Variables().TwoBodyAngle);
+        // Each pass has turned one more degree, and the chart shows it: the
+        // first solid line runs from the zenith along the template's angle.
+        EXPECT_FLOAT_EQ(seen.back() - seen[seen.size() - 2], -step);
+        const auto lines = RedSolidLines();
+        ASSERT_EQ(lines.size(), 2u);
+        const double drawn = std::atan2(-(lines[0].y2Twips - lines[0].y1Twips), lines[0].x2Twips - lines[0].x1Twips);
+        EXPECT_NEAR(drawn, seen.back(), 1e-4);
+    }
+    QTest::mouseRelease(cw, Qt::LeftButton);
+    const float stopped = form->Variables().TwoBodyAngle;
+    QTest::qWait(300);
+    EXPECT_EQ(form->Variables().TwoBodyAngle, stopped);
+    EXPECT_EQ(form->Variables().Rotating, 0);
+
+    // A short click on "Rotate CCW" turns it back one degree; the three-body
+    // templates keep their own angle.
+    QTest::mouseClick(Control<QPushButton>("cmdCCW"), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(form->Variables().TwoBodyAngle, stopped + step);
+    EXPECT_EQ(form->Variables().ThreeBodyAngle, 0.0f);
+    // The right button does nothing.
+    QTest::mouseClick(Control<QPushButton>("cmdCCW"), Qt::RightButton);
+    EXPECT_FLOAT_EQ(form->Variables().TwoBodyAngle, stopped + step);
+    Shot("overhead-template");
+}
+
+TEST_F(Form2ChartFixture, ReadOutNamesTheBodyUnderThePointer)
+{
+    const auto& tips = form->Tips(core::tools::planner::ChartList::First);
+    ASSERT_GE(tips.size(), 2u);
+    EXPECT_EQ(tips[0], nullptr);
+    const core::tools::planner::VisibleEntry& body = form->Variables().FirstList.Entries[0];
+    // The first list's first dot as drawn (the largest filled circles).
+    const core::frame::CanvasEllipse* dot = nullptr;
+    for (const auto& e : Canvas()->Record().Ellipses())
+        if (e.filled && std::fabs(e.radiusXTwips - 60) < 0.1 && !dot)
+            dot = &e;
+    ASSERT_NE(dot, nullptr);
+    const QPoint centre(static_cast<int>(dot->centreXTwips / 15), static_cast<int>(dot->centreYTwips / 15));
+    PointAt(centre);
+    EXPECT_EQ(Label("lblBodyName").toStdString(), body.Name);
+    EXPECT_EQ(tips[1]->GetToolTipText().toStdString(), body.Name);
+    EXPECT_NEAR(Label("lblAlt").toInt(), body.Hc, 1);
+    EXPECT_NEAR(std::remainder(Label("lblAz").toInt() - body.Zn, 360.0), 0, 2);
+    EXPECT_EQ(form->Surface()->findChild<gui::frame::CanvasWidget*>("canvas")->cursor().shape(), Qt::CrossCursor);
+
+    // Outside the horizon circle the read-out is blank.
+    PointAt(QPoint(349 + 170, 399));
+    EXPECT_EQ(Label("lblAlt"), "");
+    EXPECT_EQ(Label("lblAz"), "");
+    EXPECT_EQ(Label("lblBodyName"), "");
+
+    // The printed lists replace the chart: the read-out stays blank there.
+    Click("CmdVisible");
+    PointAt(centre);
+    EXPECT_EQ(Label("lblAlt"), "");
+    EXPECT_EQ(Label("lblBodyName"), "");
+}
+
+TEST_F(Form2ChartFixture, HelpersForceTheMagnitudeBoxesAndGiveThemBack)
+{
+    QTest::mouseClick(Control<QCheckBox>("chkSecond"), Qt::LeftButton);
+    EXPECT_TRUE(form->Tips(core::tools::planner::ChartList::Second).size() >= 1);
+    for (const auto& tip : form->Tips(core::tools::planner::ChartList::Second))
+        EXPECT_EQ(tip, nullptr);
+    QTest::mouseClick(Control<QCheckBox>("chkHelper"), Qt::LeftButton);
+    for (const char* name : {"chkFirst", "chkSecond", "chkThird"}) {
+        EXPECT_TRUE(Control<QCheckBox>(name)->isChecked()) << name;
+        EXPECT_FALSE(Control<QCheckBox>(name)->isEnabled()) << name;
+    }
+    int hollow = 0;
+    for (const auto& e : Canvas()->Record().Ellipses())
+        hollow += !e.filled && e.radiusXTwips <= 60 ? 1 : 0;
+    EXPECT_GT(hollow, 10);  // the helper stars above the horizon
+    Shot("overhead-helpers");
+    QTest::mouseClick(Control<QCheckBox>("chkHelper"), Qt::LeftButton);
+    EXPECT_TRUE(Control<QCheckBox>("chkFirst")->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>("chkSecond")->isChecked());
+    EXPECT_TRUE(Control<QCheckBox>("chkSecond")->isEnabled());
+}
+
+
+TEST_F(Form2ChartFixture, OverlappingDotsNameTheEarlierOnThePolarChartAndTheLaterOnTheHorizonChart)
+{
+    const auto twoAtOnePlace = [this] {
+        auto& first = form->Variables().FirstList.Entries;
+        first = {{"Vega", "0.0", 200, "200", 40}, {"Altair", "0.8", 200, "200", 40}};
+        // A box's click redraws from the lists as they stand.
+        QTest::mouseClick(Control<QCheckBox>("chkNames"), Qt::LeftButton);
+    };
+    twoAtOnePlace();
+    const auto centreOf = [this](std::size_t index) {
+        // Two pixels in from the record's top-left corner: inside the dot.
+        const auto& tip = form->Tips(core::tools::planner::ChartList::First)[index];
+        for (int y = 0; y < 568; ++y)
+            for (int x = 0; x < 697; ++x)
+                if (tip->PointInBounds(x, y))
+                    return QPoint(x + 2, y + 2);
+        return QPoint(-1, -1);
+    };
+    PointAt(centreOf(1));
+    EXPECT_EQ(Label("lblBodyName"), "Vega");
+
+    Click("optHorizon");
+    twoAtOnePlace();
+    PointAt(centreOf(1));
+    EXPECT_EQ(Label("lblBodyName"), "Altair");
 }
 
 } // namespace

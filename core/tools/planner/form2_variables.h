@@ -117,6 +117,18 @@ struct Form2Variables : core::almanac::AlmanacState {
     std::array<std::array<double, kHelperRows>, 4> HelperZn{};
     std::array<std::array<double, kHelperRows>, 4> HelperHc{};
 
+    // ---- Sky charts and the best-bodies template ----------------------------
+    float TwoBodyAngle = 0;           ///< radians, counterclockwise from the chart's +x axis; never folded
+    float ThreeBodyAngle = 0;         ///< shared by the boat and beach templates
+    float RotateStep = 0;             ///< +pi/180 ("Rotate CCW") or -pi/180 ("Rotate CW")
+    std::int16_t Rotating = 0;        ///< -1 while a rotate button is held
+    bool SavedFirst = false;          ///< the magnitude boxes' states kept while the helpers are shown
+    bool SavedSecond = false;
+    bool SavedThird = false;
+    float PlotRadius = 0;             ///< the last plotted body's distance from the zenith, chart units
+    double PlotX = 0;                 ///< the last plotted body's place, chart units
+    double PlotY = 0;
+
     // ---- Moonrise, moonset and illumination ---------------------------------
     double LongitudeFraction = 0;     ///< -Lo / 360, east positive
     double ZoneFraction = 0;          ///< ZD / 24

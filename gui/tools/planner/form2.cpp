@@ -9,9 +9,12 @@
 #include "gui/frame/field_widget.h"
 #include "gui/frame/messages.h"
 #include "gui/frame/program.h"
+#include "gui/frame/tool_tip.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
+#include <QTimer>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -82,7 +85,11 @@ void SetTextColour(QWidget* control, QPalette::ColorRole role, const QColor& col
 
 } // namespace
 
-Form2::Form2(gui::frame::Program& program) : ToolWindow(program, gui::frame::WindowId::Form2) {}
+Form2::Form2(gui::frame::Program& program) : ToolWindow(program, gui::frame::WindowId::Form2)
+{
+    for (auto& tips : tips_)
+        tips.resize(1);
+}
 
 Form2::~Form2() = default;
 
@@ -101,6 +108,9 @@ void Form2::Load(QWidget* surface)
     MakePlanningArea(surface);
     MakeDisplayFrame(surface);
     MakeFixBox(surface);
+    MakeChartControls(surface);
+    MakeReadOut(surface);
+    MakeBestBodiesFrame(surface);
     // Labels and design lines lie under the entry controls they touch, and
     // the drawing surface under everything.
     for (QWidget* child : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -109,6 +119,16 @@ void Form2::Load(QWidget* surface)
     }
     canvas_->lower();
     OpeningSteps();
+
+    Timer1_ = new QTimer(surface);
+    Timer1_->setInterval(100);
+    connect(Timer1_, &QTimer::timeout, this, &Form2::Timer1_Timer);
+    Timer1_->start();
+    // A rotation cut short by closing the window ends with it.
+    vars_.Rotating = 0;
+    rotationTimer_ = new QTimer(surface);
+    rotationTimer_->setInterval(92);
+    connect(rotationTimer_, &QTimer::timeout, this, &Form2::RotationPass);
 }
 
 void Form2::MakeDateArea(QWidget* s)
@@ -271,6 +291,112 @@ void Form2::MakeFixBox(QWidget* s)
     Shape1_->hide();
 }
 
+void Form2::MakeChartControls(QWidget* s)
+{
+    const Rect viewFrame{120, 3600, 1455, 1095};
+    QGroupBox* FrameView = gui::frame::MakeCaptionedFrame(s, "FrameView", "View", viewFrame);
+    optOverhead_ = MakeOption(FrameView, "optOverhead", "Overhead", {240, 3840, 1215, 255}, viewFrame);
+    optStarFinder_ = MakeOption(FrameView, "optStarFinder", "\"Star Finder\"", {240, 4080, 1335, 255}, viewFrame);
+    optHorizon_ = MakeOption(FrameView, "optHorizon", "Horizon", {240, 4320, 1215, 255}, viewFrame);
+    optOverhead_->setChecked(true);
+
+    const Rect directionFrame{120, 4800, 1455, 1335};
+    QGroupBox* FrameDirection = gui::frame::MakeCaptionedFrame(s, "FrameDirection", "View toward", directionFrame);
+    optN_ = MakeOption(FrameDirection, "optN", "North", {240, 5040, 1215, 255}, directionFrame);
+    optS_ = MakeOption(FrameDirection, "optS", "South", {240, 5280, 1215, 255}, directionFrame);
+    optE_ = MakeOption(FrameDirection, "optE", "East", {240, 5520, 1215, 255}, directionFrame);
+    optW_ = MakeOption(FrameDirection, "optW", "West", {240, 5760, 1215, 255}, directionFrame);
+    optS_->setChecked(true);
+
+    // The first box's caption takes two lines beside the chart.
+    chkFirst_ = gui::frame::MakeCheck(s, "chkFirst", "Show 1st Mag. Stars\nand S.S. Objects", {8520, 3600, 1935, 375});
+    chkSecond_ = gui::frame::MakeCheck(s, "chkSecond", "Show 2nd Mag. Stars", {8520, 3960, 1935, 255});
+    chkThird_ = gui::frame::MakeCheck(s, "chkThird", "Show 3rd Mag. Stars", {8520, 4200, 1935, 255});
+    chkNames_ = gui::frame::MakeCheck(s, "chkNames", "Show Names", {8520, 4440, 1935, 255});
+    chkLimit_ = gui::frame::MakeCheck(s, "chkLimit", "Limit azimuth range", {8520, 4680, 1935, 255});
+    chkHelper_ = gui::frame::MakeCheck(s, "chkHelper", "Show Helpers", {8520, 4920, 1935, 255});
+    for (QCheckBox* box : {chkFirst_.data(), chkSecond_.data(), chkThird_.data()})
+        box->setChecked(true);
+
+    // The compass letters: transparent, placed by the view and direction.
+    for (const char* name : {"lblN", "lblE", "lblS", "lblW"}) {
+        // Top-aligned, so that the letter under the chart ends inside the window.
+        QLabel* letter = MakeLabel(s, name, QString::fromLatin1(name + 3), {0, 0, 195, 195});
+        letter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        letter->setAutoFillBackground(false);
+        letter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    for (const char* name : kChartControls)
+        if (QWidget* control = gui::frame::FindControl(s, QString::fromLatin1(name)))
+            control->hide();
+
+    for (QRadioButton* option : {optOverhead_.data(), optStarFinder_.data()})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                optOverhead_->isChecked() ? optOverhead_Click() : optStarFinder_Click();
+        });
+    connect(optHorizon_, &QRadioButton::toggled, this, [this](bool on) { if (on) optHorizon_Click(); });
+    for (QRadioButton* option : {optN_.data(), optS_.data(), optE_.data(), optW_.data()})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) { if (on) Direction_Click(); });
+    for (QCheckBox* box : {chkFirst_.data(), chkSecond_.data(), chkThird_.data(), chkNames_.data(), chkLimit_.data()})
+        connect(box, &QCheckBox::toggled, this, [this] {
+            canvas_->Record().ResetScale();
+            RedrawSequence();
+        });
+    connect(chkHelper_, &QCheckBox::toggled, this, &Form2::chkHelper_Click);
+}
+
+void Form2::MakeReadOut(QWidget* s)
+{
+    const auto readOut = [s](const char* name, Rect r, Qt::Alignment alignment) {
+        QLabel* label = MakeLabel(s, name, QString(), r);
+        label->setFrameShape(QFrame::Box);
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        return label;
+    };
+    MakeLabel(s, "lblBody", QStringLiteral("Name"), {8400, 5760, 480, 255});
+    lblBodyName_ = readOut("lblBodyName", {8880, 5760, 1215, 255}, Qt::AlignHCenter);
+    MakeLabel(s, "lblAzimuth", QStringLiteral("Azimuth"), {9120, 6120, 600, 255});
+    lblAz_ = readOut("lblAz", {9720, 6120, 375, 255}, Qt::AlignRight);
+    MakeLabel(s, "Label7", QStringLiteral("\u00B0"), {10095, 6120, 135, 255});
+    MakeLabel(s, "lblAltitude", QStringLiteral("Altitude"), {9120, 6480, 600, 255});
+    lblAlt_ = readOut("lblAlt", {9720, 6480, 375, 255}, Qt::AlignRight);
+    MakeLabel(s, "Label5", QStringLiteral("\u00B0"), {10095, 6480, 135, 255});
+    for (const char* name : {"lblBody", "lblBodyName", "lblAzimuth", "lblAz", "Label7", "lblAltitude", "lblAlt", "Label5"})
+        gui::frame::FindControl(s, QString::fromLatin1(name))->hide();
+}
+
+void Form2::MakeBestBodiesFrame(QWidget* s)
+{
+    const Rect frame{120, 6480, 2175, 1935};
+    QGroupBox* FrameBest = gui::frame::MakeCaptionedFrame(s, "FrameBest", "Best Bodies Aid", frame);
+    const auto at = [&frame](int left, int top, int width, int height) {
+        return Rect{frame.left + left, frame.top + top, width, height};
+    };
+    optOff_ = MakeOption(FrameBest, "optOff", "Off", at(120, 240, 735, 255), frame);
+    optTwo_ = MakeOption(FrameBest, "optTwo", "Two-body fix", at(120, 480, 1335, 255), frame);
+    optThreeBoat_ = MakeOption(FrameBest, "optThreeBoat", "Three-body fix (boat)", at(120, 720, 1920, 255), frame,
+                               "Most of horizon and sky available.");
+    optThreeBeach_ = MakeOption(FrameBest, "optThreeBeach", "Three-body fix (beach)", at(120, 960, 2000, 255), frame,
+                                "Limited horizon or sky available.");
+    optOff_->setChecked(true);
+    cmdCCW_ = MakeButton(FrameBest, "cmdCCW", "Rotate CCW", {120, 1320, 855, 495});
+    cmdCW_ = MakeButton(FrameBest, "cmdCW", "Rotate CW", {1200, 1320, 855, 495});
+    cmdCCW_->setEnabled(false);
+    cmdCW_->setEnabled(false);
+    FrameBest->hide();
+
+    connect(optOff_, &QRadioButton::toggled, this, [this](bool on) { if (on) optOff_Click(); });
+    for (QRadioButton* option : {optTwo_.data(), optThreeBoat_.data(), optThreeBeach_.data()})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) { if (on) Template_Click(); });
+    // A button reports presses of the left mouse button only; leaving it while
+    // held counts as letting go.
+    connect(cmdCCW_, &QPushButton::pressed, this, [this] { cmdRotate_MouseDown(static_cast<float>(vars_.Pi / 180)); });
+    connect(cmdCW_, &QPushButton::pressed, this, [this] { cmdRotate_MouseDown(static_cast<float>(-vars_.Pi / 180)); });
+    connect(cmdCCW_, &QPushButton::released, this, &Form2::cmdRotate_MouseUp);
+    connect(cmdCW_, &QPushButton::released, this, &Form2::cmdRotate_MouseUp);
+}
+
 void Form2::OpeningSteps()
 {
     // Each write runs the control's handler, as typing or choosing would.
@@ -429,10 +555,10 @@ void Form2::CmdVisible_Click()
 
 void Form2::DisplayChart()
 {
-    // Every chart first shows the class of the planning time, then draws the
-    // bodies of the lists and the helper stars over the lower part of the
-    // window (the overhead, star-finder and horizon views with their controls).
-    ShowTimeClass(pl::Warning(ReadControls(), vars_));
+    if (optHorizon_->isChecked())
+        DisplayHorizon();
+    else
+        DisplayView();
 }
 
 void Form2::ApplyOutcome(const pl::PathOutcome& outcome)
@@ -465,9 +591,14 @@ void Form2::ApplyOutcome(const pl::PathOutcome& outcome)
 void Form2::TwilightStage()
 {
     Shape1_->hide();
-    for (const char* name : kChartControls)
+    for (const char* name : kChartControls) {
+        // The template's frame stays while its rotate button is held (hiding
+        // it would let go of the button); the chart shows it again at once.
+        if (vars_.Rotating != 0 && std::string_view(name) == "FrameBest")
+            continue;
         if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
             control->hide();
+    }
     const QColor buttonText = palette().color(QPalette::ButtonText);
     for (QWidget* control : {static_cast<QWidget*>(lblEnterTime_), static_cast<QWidget*>(txtTime_),
                              static_cast<QWidget*>(FrameDisplay_)})
@@ -475,6 +606,293 @@ void Form2::TwilightStage()
     SetShown({lblEnterTime_, txtTime_, FrameDisplay_, CmdVisible_, cmdData_, lblMinimumAltitude_, txtMinimumAltitude_,
               lblAltDeg_},
              true);
+}
+
+
+// ---- The sky charts ------------------------------------------------------------
+
+pl::ChartControls Form2::ReadChartControls() const
+{
+    pl::ChartControls c;
+    if (!IsLoaded())
+        return c;
+    c.view = optHorizon_->isChecked()      ? pl::ChartView::Horizon
+             : optStarFinder_->isChecked() ? pl::ChartView::StarFinder
+                                           : pl::ChartView::Overhead;
+    c.facing = optN_->isChecked()   ? pl::Facing::North
+               : optE_->isChecked() ? pl::Facing::East
+               : optW_->isChecked() ? pl::Facing::West
+                                    : pl::Facing::South;
+    c.chkFirst = chkFirst_->isChecked();
+    c.chkSecond = chkSecond_->isChecked();
+    c.chkThird = chkThird_->isChecked();
+    c.chkNames = chkNames_->isChecked();
+    c.chkLimit = chkLimit_->isChecked();
+    c.chkHelper = chkHelper_->isChecked();
+    c.template_ = optTwo_->isChecked()          ? pl::BestBodies::TwoBody
+                  : optThreeBoat_->isChecked()  ? pl::BestBodies::ThreeBoat
+                  : optThreeBeach_->isChecked() ? pl::BestBodies::ThreeBeach
+                                                : pl::BestBodies::Off;
+    c.txtLowAz = ToStd(txtLowAz_->text());
+    c.txtHighAz = ToStd(txtHighAz_->text());
+    return c;
+}
+
+void Form2::ShowChartControls(const pl::ChartControls& chart)
+{
+    for (const char* name : kChartControls)
+        if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
+            control->show();
+    for (const pl::CompassLetter& letter : pl::CompassLetters(chart.view, chart.facing)) {
+        const char name[] = {'l', 'b', 'l', letter.letter, '\0'};
+        QWidget* label = gui::frame::FindControl(this, QString::fromLatin1(name));
+        if (!label)
+            continue;
+        if (letter.shown)
+            Place(label, letter.left, letter.top, 195, 195);
+        label->setVisible(letter.shown);
+    }
+}
+
+void Form2::DisplayView()
+{
+    if (!IsLoaded())
+        return;
+    ShowTimeClass(pl::Warning(ReadControls(), vars_));
+    const pl::ChartControls chart = ReadChartControls();
+    ShowChartControls(chart);
+    if (chart.template_ != pl::BestBodies::Off) {
+        cmdCCW_->setEnabled(true);
+        cmdCW_->setEnabled(true);
+    }
+    KeepNameRecords(pl::DisplayView(chart, vars_, canvas_->Record()));
+    canvas_->update();
+}
+
+void Form2::DisplayHorizon()
+{
+    if (!IsLoaded())
+        return;
+    ShowTimeClass(pl::Warning(ReadControls(), vars_));
+    const pl::ChartControls chart = ReadChartControls();
+    ShowChartControls(chart);
+    if (QWidget* frame = gui::frame::FindControl(this, QStringLiteral("FrameBest")))
+        frame->hide();
+    KeepNameRecords(pl::DisplayHorizon(chart, vars_, canvas_->Record()));
+    canvas_->update();
+}
+
+void Form2::KeepNameRecords(const pl::ChartRecords& records)
+{
+    for (std::size_t list = 0; list < tips_.size(); ++list) {
+        auto& tips = tips_[list];
+        for (auto& tip : tips)
+            tip.reset();
+        if (!records[list])
+            continue;
+        tips.clear();
+        tips.resize(records[list]->size() + 1);
+        for (const pl::NameRecord& record : *records[list]) {
+            auto tip = std::make_unique<gui::frame::ToolTip>();
+            tip->CreateToolTip(TipParentFlag != 0 ? Surface() : nullptr, FromStd(record.name), record.toolId,
+                               record.rect.left, record.rect.top, record.rect.right - record.rect.left,
+                               record.rect.bottom - record.rect.top);
+            tips[static_cast<std::size_t>(record.toolId)] = std::move(tip);
+        }
+    }
+}
+
+void Form2::RedrawSequence()
+{
+    if (!IsLoaded())
+        return;
+    vars_.TwilightsShown = 0;
+    cmdTwilights_Click();
+    if (!IsLoaded())
+        return;
+    if (optHorizon_->isChecked())
+        DisplayHorizon();
+    else
+        DisplayView();
+}
+
+void Form2::optOverhead_Click() { Direction_Click(); }
+void Form2::optStarFinder_Click() { Direction_Click(); }
+
+void Form2::optHorizon_Click()
+{
+    Direction_Click();
+    if (IsLoaded())
+        CmdView_Click();
+}
+
+void Form2::Direction_Click()
+{
+    // The turn of the polar chart and the shift of the horizon chart follow
+    // from the view and direction read at every drawing; the letters are
+    // placed by the drawing too.
+    if (!IsLoaded())
+        return;
+    canvas_->Record().ResetScale();
+    canvas_->Record().Clear();
+    if (QWidget* frame = gui::frame::FindControl(this, QStringLiteral("FrameDirection")))
+        frame->show();
+    RedrawSequence();
+}
+
+void Form2::chkHelper_Click()
+{
+    // Every helper class is drawn, so the three magnitude boxes are forced on
+    // while the helpers show, and come back as they were afterwards.
+    canvas_->Record().ResetScale();
+    const std::array<QCheckBox*, 3> boxes = {chkFirst_, chkSecond_, chkThird_};
+    const std::array<bool*, 3> saved = {&vars_.SavedFirst, &vars_.SavedSecond, &vars_.SavedThird};
+    if (chkHelper_->isChecked()) {
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            *saved[i] = boxes[i]->isChecked();
+        for (QCheckBox* box : boxes) {
+            box->setChecked(true);
+            box->setEnabled(false);
+        }
+    } else {
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i]->setEnabled(true);
+            boxes[i]->setChecked(*saved[i]);
+        }
+    }
+    if (IsLoaded())
+        RedrawSequence();
+}
+
+void Form2::Template_Click()
+{
+    canvas_->Record().ResetScale();
+    CmdView_Click();
+    if (!IsLoaded())
+        return;
+    cmdCW_->setEnabled(true);
+    cmdCCW_->setEnabled(true);
+    pl::DrawTemplate(ReadChartControls().template_, vars_, canvas_->Record());
+    canvas_->update();
+}
+
+void Form2::optOff_Click()
+{
+    canvas_->Record().ResetScale();
+    CmdView_Click();
+    if (!IsLoaded())
+        return;
+    cmdCW_->setEnabled(false);
+    cmdCCW_->setEnabled(false);
+}
+
+void Form2::cmdRotate_MouseDown(float step)
+{
+    vars_.RotateStep = step;
+    BestBodies();
+}
+
+void Form2::cmdRotate_MouseUp()
+{
+    vars_.Rotating = 0;
+    if (rotationTimer_)
+        rotationTimer_->stop();
+    if (IsLoaded())
+        canvas_->Record().ResetScale();
+}
+
+void Form2::BestBodies()
+{
+    if (!IsLoaded())
+        return;
+    core::frame::Canvas& canvas = canvas_->Record();
+    canvas.ResetScale();
+    canvas.Clear();
+    pl::DisplayTwilights(ReadControls(), vars_, canvas);
+    vars_.Rotating = -1;
+    rotatingTemplate_ = ReadChartControls().template_;
+    if (rotatingTemplate_ == pl::BestBodies::Off) {
+        vars_.Rotating = 0;
+        canvas_->update();
+        return;
+    }
+    // Every press turns the template at least one degree; the timer turns it
+    // on while the button is held, and the events between two steps (the
+    // button let go among them) are handled as they come.
+    RotationPass();
+    if (vars_.Rotating != 0 && rotationTimer_)
+        rotationTimer_->start();
+}
+
+void Form2::RotationPass()
+{
+    if (vars_.Rotating == 0 || !IsLoaded()) {
+        if (rotationTimer_)
+            rotationTimer_->stop();
+        return;
+    }
+    if (rotatingTemplate_ == pl::BestBodies::TwoBody)
+        vars_.TwoBodyAngle += vars_.RotateStep;
+    else
+        vars_.ThreeBodyAngle += vars_.RotateStep;
+    canvas_->Record().ResetScale();
+    canvas_->Record().Clear();
+    vars_.TwilightsShown = 0;
+    cmdTwilights_Click();
+    if (IsLoaded())
+        DisplayView();
+}
+
+// ---- The mouse read-out ------------------------------------------------------------
+
+int Form2::MouseX() const
+{
+    return Surface() ? Surface()->mapFromGlobal(QCursor::pos()).x() : QCursor::pos().x();
+}
+
+int Form2::MouseY() const
+{
+    return Surface() ? Surface()->mapFromGlobal(QCursor::pos()).y() : QCursor::pos().y();
+}
+
+void Form2::Timer1_Timer()
+{
+    if (!IsLoaded())
+        return;
+    const int x = MouseX();
+    const int y = MouseY();
+    const pl::ChartControls chart = ReadChartControls();
+    const pl::ReadOut readOut = pl::ChartReadOut(chart.view, chart.facing, vars_.ChartShown != 0, x, y, vars_.Pi);
+    if (readOut.over)
+        canvas_->setCursor(Qt::CrossCursor);
+    else
+        canvas_->unsetCursor();
+    lblAlt_->setText(FromStd(readOut.altitude));
+    lblAz_->setText(FromStd(readOut.azimuth));
+    if (!readOut.over) {
+        lblBodyName_->setText(QString());
+        return;
+    }
+    // The pointer as the records take it, 16-bit.
+    const int px = static_cast<std::int16_t>(x);
+    const int py = static_cast<std::int16_t>(y);
+    bool found = false;
+    for (std::size_t list = 0; list < tips_.size(); ++list) {
+        // On the horizon chart the first list is searched to its end, so the
+        // last record holding the point names the body.
+        const bool scanAll = readOut.horizonScanAll && list == 0;
+        for (const auto& tip : tips_[list]) {
+            if (!tip || !tip->PointInBounds(px, py))
+                continue;
+            lblBodyName_->setText(tip->GetToolTipText());
+            found = true;
+            if (!scanAll)
+                return;
+        }
+        if (found)
+            return;
+    }
+    lblBodyName_->setText(QString());
 }
 
 } // namespace gui::tools::planner

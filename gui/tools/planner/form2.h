@@ -3,12 +3,16 @@
 #include "core/tools/planner/form2_controls.h"
 #include "core/tools/planner/form2_variables.h"
 #include "core/tools/planner/planner_paths.h"
+#include "core/tools/planner/sky_chart.h"
 #include "gui/frame/tool_window.h"
 
 #include <QDate>
 #include <QPointer>
 
+#include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -17,10 +21,12 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace gui::frame {
 class CanvasWidget;
 class FieldWidget;
+class ToolTip;
 } // namespace gui::frame
 
 namespace gui::tools::planner {
@@ -68,6 +74,27 @@ public:
 
     /// The controls as the computations read them (empty record when not loaded).
     core::tools::planner::Form2Controls ReadControls() const;
+    /// The chart's view, direction, boxes and template option.
+    core::tools::planner::ChartControls ReadChartControls() const;
+
+    /// The mouse read-out (every 100 ms while the window exists): altitude,
+    /// azimuth and the name of the body under the pointer.
+    void Timer1_Timer();
+    /// The pointer in client pixels of the window (negative left of or above it).
+    int MouseX() const;
+    int MouseY() const;
+
+    /// The polar chart (Overhead or Star Finder) and the horizon chart, over
+    /// the twilight table, from the bodies of the last computation.
+    void DisplayView();
+    void DisplayHorizon();
+
+    /// The name records of the last chart per list (first, second, third):
+    /// element 0 always empty, element i the list's entry i or empty.
+    const std::vector<std::unique_ptr<gui::frame::ToolTip>>& Tips(core::tools::planner::ChartList list) const
+    {
+        return tips_[static_cast<std::size_t>(list)];
+    }
 
 protected:
     void Load(QWidget* surface) override;
@@ -80,6 +107,9 @@ private:
     void MakePlanningArea(QWidget* surface);
     void MakeDisplayFrame(QWidget* surface);
     void MakeFixBox(QWidget* surface);
+    void MakeChartControls(QWidget* surface);
+    void MakeReadOut(QWidget* surface);
+    void MakeBestBodiesFrame(QWidget* surface);
     void OpeningSteps();
 
     void optZDAuto_Click();
@@ -90,6 +120,30 @@ private:
 
     /// The chart of the selected view over the computed bodies.
     void DisplayChart();
+    /// The chart's controls shown and the compass letters placed for the
+    /// view and direction.
+    void ShowChartControls(const core::tools::planner::ChartControls& chart);
+    /// The name records of a drawing, as tool tips without a parent window
+    /// (TipParentFlag is 0) that only hold rectangle and text.
+    void KeepNameRecords(const core::tools::planner::ChartRecords& records);
+    /// Clear the surface, reprint the twilight table, then the chart of the
+    /// selected view (the end of every chart option's and box's handler).
+    void RedrawSequence();
+
+    void optOverhead_Click();
+    void optStarFinder_Click();
+    void optHorizon_Click();
+    void Direction_Click();
+    void chkHelper_Click();
+    void Template_Click();
+    void optOff_Click();
+    void cmdRotate_MouseDown(float step);
+    void cmdRotate_MouseUp();
+    /// Starts the rotation: the twilight table afresh, then one pass now and
+    /// one more every 92 ms while the button is held.
+    void BestBodies();
+    /// One step of the rotation: one degree more, and the chart redrawn.
+    void RotationPass();
     /// Shows a path's messages and applies its effects on the controls.
     void ApplyOutcome(const core::tools::planner::PathOutcome& outcome);
     /// The controls of the twilight stage: the chart's controls and the fix
@@ -112,6 +166,22 @@ private:
     QPointer<QGroupBox> FrameDisplay_;
     QPointer<QPushButton> cmdTwilights_, CmdVisible_, CmdView_, cmdData_;
     QPointer<QFrame> Shape1_;
+
+    // The chart's controls.
+    QPointer<QRadioButton> optOverhead_, optStarFinder_, optHorizon_, optN_, optS_, optE_, optW_;
+    QPointer<QCheckBox> chkFirst_, chkSecond_, chkThird_, chkNames_, chkLimit_, chkHelper_;
+    QPointer<QLabel> lblAlt_, lblAz_, lblBodyName_;
+    QPointer<QRadioButton> optOff_, optTwo_, optThreeBoat_, optThreeBeach_;
+    QPointer<QPushButton> cmdCCW_, cmdCW_;
+    QPointer<QTimer> Timer1_;
+    QPointer<QTimer> rotationTimer_;
+    core::tools::planner::BestBodies rotatingTemplate_ = core::tools::planner::BestBodies::Off;
+
+    /// FirstTips, SecondTips, ThirdTips: one empty element 0 from creation.
+    std::array<std::vector<std::unique_ptr<gui::frame::ToolTip>>, 3> tips_;
+    /// Non-zero would give the name records a real tip over the chart; the
+    /// read-out shows the names instead, so it stays 0.
+    static constexpr int TipParentFlag = 0;
 };
 
 } // namespace gui::tools::planner
