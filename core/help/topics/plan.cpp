@@ -37,11 +37,11 @@ instant of its rising or setting a body does not count as visible.
 "View Visible Bodies" draws the sky in three views: overhead, as the sky is seen from below; star finder, as a star
 finder shows it from outside the sphere; and horizon, 180° of azimuth from the horizon to the zenith. Each view can
 face any cardinal point, south by default. Altitude circles and azimuth lines are drawn every 15°, those at 15° and
-75° solid. Bodies are filled circles of three sizes by magnitude class. "Show Names" writes the bodies' names, "Limit
-azimuth range" keeps to the range entered, and "Show Helpers" adds 70 further stars as open circles, with a fourth,
-smaller size for magnitude 4 and dimmer. Pointing at the sky with the mouse reads out the azimuth and altitude of the
-pointer and the name of the body under it. The "Best Bodies Aid" template marks the best directions for two-body and
-three-body fixes; "Rotate CW" and "Rotate CCW" turn it.
+75° solid. Bodies are filled circles of three sizes by magnitude class, and each class can be shown or hidden with its
+own box. "Show Names" writes the bodies' names, "Limit azimuth range" keeps to the range entered, and "Show Helpers"
+adds 70 further stars as open circles, with a fourth, smaller size for magnitude 4 and dimmer. Pointing at the sky
+with the mouse reads out the azimuth and altitude of the pointer and the name of the body under it. The "Best Bodies
+Aid" template marks the best directions for two-body and three-body fixes; "Rotate CW" and "Rotate CCW" turn it.
 
 "Star Finder Data" gives what a star finder needs: the zone description, UT, the GHA and LHA of Aries, the GHA, RA and
 declination of the Sun and the Moon, and the SHA, RA and declination of the planets.
