@@ -2,7 +2,8 @@
 # what is missing. Sourced by scripts/run and scripts/test.
 vellomar_install_deps() {
     local packages=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-liberation
-                    libgtest-dev libgmock-dev libbenchmark-dev fonts-wine)
+                    libgtest-dev libgmock-dev libbenchmark-dev fonts-wine
+                    poppler-utils)
     local missing=()
     for p in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

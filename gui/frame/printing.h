@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,16 @@ public:
     /// written or is no regular file, a job the printer refuses) with a
     /// message over the window naming the file or printer and the reason.
     bool PrintWindowImage(QWidget* window);
+
+    /// Prints texts one after another on the application printer as one
+    /// document: each text as it is, with its own line breaks (CR LF or LF),
+    /// followed by one line break, running on to the next page where a page
+    /// is full; nothing added, nothing wrapped. The font is the given one,
+    /// made smaller for the whole document when its widest line would pass
+    /// the printable width. Returns false when nothing was printed: a
+    /// cancelled file name silently, every failure with a message over
+    /// window, as for images.
+    bool PrintTexts(QWidget* window, const QStringList& texts, const QFont& font);
 
     /// Asks for the PDF file's name; an empty answer cancels the print.
     std::function<QString(QWidget* parent)> askPdfFileName;

@@ -3,6 +3,8 @@
 #include "gui/frame/form7.h"
 #include "gui/frame/program.h"
 #include "gui/frame/select_printer.h"
+#include "gui/help/form6.h"
+#include "gui/help/print_help.h"
 #include "gui/tools/calculators/form14.h"
 #include "gui/tools/calculators/form15.h"
 #include "gui/tools/calculators/form16.h"
@@ -60,6 +62,8 @@ std::unique_ptr<ToolWindow> MakeWindow(Program& program, WindowId id)
     case WindowId::Form23: return std::make_unique<gui::tools::tides::Form23>(program);
     case WindowId::Form24: return std::make_unique<gui::tools::tides::Form24>(program);
     case WindowId::Form25: return std::make_unique<gui::tools::tides::Form25>(program);
+    case WindowId::Form6: return std::make_unique<gui::help::Form6>(program);
+    case WindowId::frmPrintHelp: return std::make_unique<gui::help::frmPrintHelp>(program);
     default: return std::make_unique<ToolWindow>(program, id);
     }
 }

@@ -1,0 +1,433 @@
+#include "core/help/help_topics.h"
+#include "dialog_catcher.h"
+#include "gui/frame/printing.h"
+#include "gui/frame/program.h"
+#include "gui/help/form6.h"
+#include "gui/help/print_help.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using core::help::HelpTopic;
+using core::help::HelpTopics;
+using gui::frame::Printing;
+using gui::frame::Program;
+using gui::frame::WindowId;
+using gui::help::Form6;
+using gui::help::frmPrintHelp;
+
+QString Key(const HelpTopic& topic) { return QString::fromLatin1(topic.key.data(), topic.key.size()); }
+
+// The "All" order of the printout, by title.
+const QStringList kAllTitles{
+    "GENERAL", "SIGHT PLANNER", "SIGHT REDUCTION & FIX", "NOON SIGHT", "YELLOW PAGES (INCREMENTS AND CORRECTIONS)",
+    "SIGHT REDUCTION METHODS & FIX", "SIGHT AVERAGING", "CTS/TR/SOA", "MANEUVERING BOARD (MoBoard)",
+    "DISTANCE BY TWO BEARINGS/FIX BY CROSS BEARINGS/COURSE MADE GOOD BY THREE BEARINGS",
+    "ARCS AND TIMES CONVERTERS", "THE SAILINGS", "DISTANCES", "NAVIGATION MATHEMATICS", "60D=ST", "TVMDC",
+    "LENGTH OF DEGREE", "FAVORITE PLACES"};
+
+/// The main window and the help window open, every message caught; the
+/// program's end is recorded; prints go to PDF files in a folder of the
+/// test's own.
+struct HelpFixture : ::testing::Test {
+    QTemporaryDir folder;
+    bool ended = false;
+    Program program{[this] { ended = true; }};
+    test::DialogCatcher catcher;
+    int pdfAsks = 0;
+
+    void SetUp() override
+    {
+        program.Show(WindowId::Form3);
+        program.Show(WindowId::Form6);
+    }
+    Form6& Help() { return program.Get<Form6>(WindowId::Form6); }
+    QPlainTextEdit* Box(const QString& key)
+    {
+        auto* box = Help().findChild<QPlainTextEdit*>(QStringLiteral("txtHelp") + key);
+        EXPECT_NE(box, nullptr) << key.toStdString();
+        return box;
+    }
+    QPushButton* Button(const QString& key)
+    {
+        auto* button = Help().findChild<QPushButton*>(QStringLiteral("cmdHelp") + key);
+        EXPECT_NE(button, nullptr) << key.toStdString();
+        return button;
+    }
+    /// The key of the one box shown, and whether exactly one is.
+    QString Front()
+    {
+        QStringList shown;
+        for (const HelpTopic& topic : HelpTopics())
+            if (Box(Key(topic))->isVisible())
+                shown << Key(topic);
+        EXPECT_EQ(shown.size(), 1) << shown.join(QLatin1Char(' ')).toStdString();
+        return shown.value(0);
+    }
+    QStringList BoldButtons()
+    {
+        QStringList bold;
+        for (const HelpTopic& topic : HelpTopics())
+            if (Button(Key(topic))->font().bold())
+                bold << Key(topic);
+        return bold;
+    }
+    /// Makes the application printer the PDF entry (when a real printer is
+    /// installed the test cannot run) and returns the file prints go to.
+    QString UsePdf(const QString& name)
+    {
+        Printing& printing = program.Printer();
+        const QString file = QDir(folder.path()).filePath(name);
+        printing.askPdfFileName = [this, file](QWidget*) {
+            ++pdfAsks;
+            return file;
+        };
+        return printing.ApplicationPrinter() == Printing::PdfFileEntry() ? file : QString();
+    }
+    frmPrintHelp& OpenDialog()
+    {
+        Help().findChild<QAbstractButton*>(QStringLiteral("cmdPrint"))->click();
+        return program.Get<frmPrintHelp>(WindowId::frmPrintHelp);
+    }
+    QComboBox* List(frmPrintHelp& dialog) { return dialog.findChild<QComboBox*>(QStringLiteral("cboPrintHelpList")); }
+    void Choose(frmPrintHelp& dialog, const QString& entry)
+    {
+        QComboBox* list = List(dialog);
+        list->setCurrentIndex(list->findText(entry));
+        ASSERT_EQ(list->currentText(), entry);
+    }
+    void PressOK(frmPrintHelp& dialog)
+    {
+        dialog.findChild<QPushButton*>(QStringLiteral("cmdOKButton"))->click();
+        QCoreApplication::processEvents();
+    }
+};
+
+/// The text of a PDF file as pdftotext gives it, one entry a line.
+QStringList PdfLines(const QString& file)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty()) {
+        ADD_FAILURE() << "pdftotext is not installed (poppler-utils, scripts/deps.sh)";
+        return {};
+    }
+    QProcess process;
+    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
+        return {};
+    }
+    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = line.trimmed();
+    return lines;
+}
+
+/// The lines of a PDF's text that are some topic's title, in their order.
+QStringList TitlesIn(const QStringList& lines)
+{
+    QStringList titles;
+    for (const HelpTopic& topic : HelpTopics())
+        titles << QString::fromUtf8(topic.title.data(), static_cast<int>(topic.title.size()));
+    QStringList found;
+    for (const QString& line : lines)
+        if (titles.contains(line))
+            found << line;
+    return found;
+}
+
+TEST_F(HelpFixture, OpensWithGeneralInFrontAndEveryBoxAsDesigned)
+{
+    EXPECT_EQ(Help().windowTitle(), QStringLiteral("Vellomar Help"));
+    EXPECT_EQ(Front(), QStringLiteral("General"));
+    EXPECT_EQ(BoldButtons(), QStringList{QStringLiteral("General")});
+    for (const HelpTopic& topic : HelpTopics()) {
+        SCOPED_TRACE(topic.key);
+        const QString key = Key(topic);
+        QPushButton* button = Button(key);
+        EXPECT_EQ(button->text(), QString::fromUtf8(topic.caption.data(), static_cast<int>(topic.caption.size())));
+        const bool arial = key == QLatin1String("Tides") || key == QLatin1String("Currents");
+        EXPECT_EQ(button->font().family(), arial ? QStringLiteral("Arial") : QStringLiteral("Tahoma"));
+        QPlainTextEdit* box = Box(key);
+        EXPECT_EQ(box->font().family(), QStringLiteral("Tahoma"));
+        EXPECT_DOUBLE_EQ(box->font().pointSizeF(), 8.25);
+        EXPECT_EQ(box->isReadOnly(), topic.readOnly);
+        EXPECT_EQ(box->verticalScrollBarPolicy(), topic.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_EQ(Help().HelpBoxText(topic.key), QString::fromUtf8(core::help::HelpText(topic.key)));
+        // Rows top to bottom; within a row, places left to right.
+        for (const HelpTopic& other : HelpTopics()) {
+            const QPushButton* o = Button(Key(other));
+            if (other.row == topic.row && other.place == topic.place + 1) {
+                EXPECT_LT(button->x(), o->x());
+            }
+            if (other.row == topic.row + 1 && other.place == 1) {
+                EXPECT_LT(button->y(), o->y());
+            }
+        }
+    }
+    // The two captions that share the access key G.
+    EXPECT_EQ(Button(QStringLiteral("Sailings"))->text(), QStringLiteral("The Sailin&gs"));
+}
+
+TEST_F(HelpFixture, ATopicsButtonBringsItsBoxToTheFrontAndChangesNothingElse)
+{
+    QPlainTextEdit* general = Box(QStringLiteral("General"));
+    QScrollBar* bar = general->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "General is longer than its box";
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+
+    QTest::mouseClick(Button(QStringLiteral("Plan")), Qt::LeftButton);
+    EXPECT_EQ(Front(), QStringLiteral("Plan"));
+    EXPECT_EQ(BoldButtons(), QStringList{QStringLiteral("Plan")});
+
+    // The topic already in front: nothing changes.
+    QTest::mouseClick(Button(QStringLiteral("Plan")), Qt::LeftButton);
+    EXPECT_EQ(Front(), QStringLiteral("Plan"));
+    EXPECT_EQ(BoldButtons(), QStringList{QStringLiteral("Plan")});
+
+    QTest::mouseClick(Button(QStringLiteral("General")), Qt::LeftButton);
+    EXPECT_EQ(Front(), QStringLiteral("General"));
+    EXPECT_EQ(general->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(BoldButtons(), QStringList{QStringLiteral("General")});
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(HelpFixture, OnlyTidesAndCurrentsTakeTypingAndTheirEditsLastUntilClosing)
+{
+    QTest::mouseClick(Button(QStringLiteral("SRF")), Qt::LeftButton);
+    QPlainTextEdit* srf = Box(QStringLiteral("SRF"));
+    const QString stored = srf->toPlainText();
+    QTest::mouseClick(srf->viewport(), Qt::LeftButton);
+    QTest::keyClicks(srf, QStringLiteral("xyz"));
+    QTest::keyClick(srf, Qt::Key_Delete);
+    EXPECT_EQ(srf->toPlainText(), stored);
+    // Still selectable and copyable.
+    QTest::keyClick(srf, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(srf->textCursor().selectedText().size(), stored.size());
+
+    QTest::mouseClick(Button(QStringLiteral("Tides")), Qt::LeftButton);
+    QPlainTextEdit* tides = Box(QStringLiteral("Tides"));
+    tides->moveCursor(QTextCursor::Start);
+    tides->setFocus();
+    QTest::keyClicks(tides, QStringLiteral("my note "));
+    QTest::mouseClick(Button(QStringLiteral("General")), Qt::LeftButton);
+    QTest::mouseClick(Button(QStringLiteral("Tides")), Qt::LeftButton);
+    EXPECT_TRUE(Box(QStringLiteral("Tides"))->toPlainText().startsWith(QStringLiteral("my note TIDES")));
+
+    Help().close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended);  // the main window is still open
+    program.Show(WindowId::Form6);
+    EXPECT_EQ(Front(), QStringLiteral("General"));
+    EXPECT_EQ(Help().HelpBoxText("Tides"), QString::fromUtf8(core::help::HelpText("Tides")));
+}
+
+TEST_F(HelpFixture, ClosingTheHelpWindowLastEndsTheProgram)
+{
+    program.Window(WindowId::Form3).close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended);
+    Help().close();
+    EXPECT_TRUE(ended);
+}
+
+// Every line of every topic shows whole in its box: none is wider than the
+// room the box's font leaves inside its frame, its margins and a scroll bar
+// (also where the box has none, so that the texts may move between boxes).
+TEST_F(HelpFixture, EveryLineFitsItsBoxInItsFont)
+{
+    double charsWidth = 0;
+    long long chars = 0;
+    double room = 1e9;
+    for (const HelpTopic& topic : HelpTopics()) {
+        SCOPED_TRACE(topic.key);
+        QPlainTextEdit* box = Box(Key(topic));
+        const QFontMetricsF metrics(box->font());
+        const int bar = box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+        const double inner = box->contentsRect().width() - bar - 2 * box->document()->documentMargin() - 1;
+        room = std::min(room, inner);
+        const double tab = box->tabStopDistance();
+        ASSERT_GT(tab, 0);
+        for (const QString& line : box->toPlainText().split(QLatin1Char('\n'))) {
+            double x = 0;
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            for (int i = 0; i < parts.size(); ++i) {
+                x += metrics.horizontalAdvance(parts[i]);
+                if (i + 1 < parts.size())
+                    x = (std::floor(x / tab) + 1) * tab;
+            }
+            EXPECT_LE(x, inner) << line.toStdString();
+            charsWidth += metrics.horizontalAdvance(line);
+            chars += line.size();
+        }
+    }
+    // For the writers of the texts: how many characters of typical text fit.
+    QPlainTextEdit* box = Box(QStringLiteral("Yellow"));
+    const double rows = (box->contentsRect().height() - 2 * box->document()->documentMargin()) /
+                        QFontMetricsF(box->font()).lineSpacing();
+    if (chars > 0)
+        std::cout << "[ help ] room " << room << " px, about " << static_cast<int>(room / (charsWidth / chars))
+                  << " characters of typical text a line; " << static_cast<int>(rows)
+                  << " lines in a box without a scroll bar\n";
+}
+
+TEST_F(HelpFixture, ThePrintButtonOpensTheDialogWithAllChosen)
+{
+    frmPrintHelp& dialog = OpenDialog();
+    ASSERT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Help Topics"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              QStringLiteral("Select which Help topic to print"));
+    QComboBox* list = List(dialog);
+    ASSERT_NE(list, nullptr);
+    EXPECT_FALSE(list->isEditable());
+    const QStringList entries{"All", "60D=ST", "Arcs and Times", "CTS/SOA", "Distance by 2 Bearings", "Distances",
+                              "Favorite Places", "General", "Navigation Mathematics", "Length of Degree",
+                              "SR Methods and Fix", "MoBoard", "Noon Sight", "Sight Averaging", "Sight Planner",
+                              "Sight Reduction and Fix", "The Sailings", "TVMDC",
+                              "Yellow Pages (Increment and Corrections)"};
+    ASSERT_EQ(list->count(), entries.size());
+    for (int i = 0; i < list->count(); ++i) {
+        EXPECT_EQ(list->itemText(i), entries[i]);
+        EXPECT_EQ(list->itemData(i).toInt(), i + 1);
+    }
+    EXPECT_EQ(list->currentText(), QStringLiteral("All"));
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdOKButton"))->text(), QStringLiteral("OK"));
+    EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"))->text(), QStringLiteral("&Cancel"));
+
+    // Enter on the list prints nothing and Esc does not close.
+    UsePdf(QStringLiteral("none.pdf"));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(pdfAsks, 0);
+    EXPECT_TRUE(dialog.isVisible());
+
+    // "&Cancel" closes without printing; the selection is not remembered.
+    Choose(dialog, QStringLiteral("TVMDC"));
+    dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(pdfAsks, 0);
+    OpenDialog();
+    EXPECT_EQ(List(dialog)->currentText(), QStringLiteral("All"));
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(HelpFixture, AllPrintsTheEighteenTopicsInTheirOrderAsOneDocument)
+{
+    const QString file = UsePdf(QStringLiteral("all.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    // Text typed into Tides never reaches a printout.
+    Box(QStringLiteral("Tides"))->setPlainText(QStringLiteral("TYPED INTO TIDES"));
+    frmPrintHelp& dialog = OpenDialog();
+    PressOK(dialog);
+    EXPECT_EQ(pdfAsks, 1);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(QLatin1Char('\n')).toStdString();
+
+    const QStringList lines = PdfLines(file);
+    EXPECT_EQ(TitlesIn(lines), kAllTitles);
+    EXPECT_FALSE(lines.contains(QStringLiteral("TYPED INTO TIDES")));
+    // Each topic's text comes whole: its last line is there too.
+    for (const char* key : {"General", "SRF", "Favorites"}) {
+        QStringList own = QString::fromUtf8(core::help::HelpText(key)).split(QStringLiteral("\r\n"));
+        own.removeAll(QString());
+        EXPECT_TRUE(lines.contains(own.last().trimmed())) << own.last().toStdString();
+    }
+}
+
+TEST_F(HelpFixture, OneEntryPrintsOnlyItsTopic)
+{
+    const QString file = UsePdf(QStringLiteral("one.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    frmPrintHelp& dialog = OpenDialog();
+    Choose(dialog, QStringLiteral("Navigation Mathematics"));
+    EXPECT_EQ(dialog.SelectedTexts(), QStringList{QString::fromUtf8(core::help::HelpText("Interpolate"))});
+    PressOK(dialog);
+    EXPECT_EQ(TitlesIn(PdfLines(file)), QStringList{QStringLiteral("NAVIGATION MATHEMATICS")});
+
+    OpenDialog();
+    Choose(dialog, QStringLiteral("General"));
+    PressOK(dialog);
+    EXPECT_EQ(TitlesIn(PdfLines(file)), QStringList{QStringLiteral("GENERAL")});
+}
+
+// The dialog outlives a closed help window: printing then loads the help
+// window hidden, with the stored texts, and the hidden window keeps no
+// program running.
+TEST_F(HelpFixture, PrintingAfterTheHelpWindowClosedLoadsItHidden)
+{
+    const QString file = UsePdf(QStringLiteral("hidden.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    Box(QStringLiteral("Currents"))->setPlainText(QStringLiteral("EDITED"));
+    frmPrintHelp& dialog = OpenDialog();
+    Help().close();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(Help().IsLoaded());
+    Choose(dialog, QStringLiteral("Sight Planner"));
+    PressOK(dialog);
+    EXPECT_EQ(TitlesIn(PdfLines(file)), QStringList{QStringLiteral("SIGHT PLANNER")});
+    EXPECT_TRUE(Help().IsLoaded());
+    EXPECT_FALSE(Help().isVisible());
+    EXPECT_EQ(Help().HelpBoxText("Currents"), QString::fromUtf8(core::help::HelpText("Currents")));
+
+    // Shown later without another load, General in front.
+    program.Show(WindowId::Form6);
+    EXPECT_EQ(Front(), QStringLiteral("General"));
+
+    // Neither the hidden help window nor the open dialog keeps the program.
+    OpenDialog();
+    Help().close();
+    QCoreApplication::processEvents();
+    Help().EnsureLoaded();
+    EXPECT_FALSE(ended);
+    program.Window(WindowId::Form3).close();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(HelpFixture, AFileThatCannotBeWrittenIsReported)
+{
+    const QString file = UsePdf(QStringLiteral("no such folder/help.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    frmPrintHelp& dialog = OpenDialog();
+    PressOK(dialog);
+    ASSERT_EQ(catcher.Texts().size(), 1);
+    EXPECT_TRUE(catcher.Texts()[0].startsWith(QStringLiteral("The help topics could not be printed to ")))
+        << catcher.Texts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+} // namespace
