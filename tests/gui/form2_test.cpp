@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -515,11 +516,12 @@ TEST_F(Form2ChartFixture, ReadOutNamesTheBodyUnderThePointer)
     EXPECT_EQ(tips[0], nullptr);
     const core::tools::planner::VisibleEntry& body = form->Variables().FirstList.Entries[0];
     // The first list's first dot as drawn (the largest filled circles).
-    const core::frame::CanvasEllipse* dot = nullptr;
+    // Ellipses() builds its list afresh: keep a copy, not a pointer into it.
+    std::optional<core::frame::CanvasEllipse> dot;
     for (const auto& e : Canvas()->Record().Ellipses())
         if (e.filled && std::fabs(e.radiusXTwips - 60) < 0.1 && !dot)
-            dot = &e;
-    ASSERT_NE(dot, nullptr);
+            dot = e;
+    ASSERT_TRUE(dot.has_value());
     const QPoint centre(static_cast<int>(dot->centreXTwips / 15), static_cast<int>(dot->centreYTwips / 15));
     PointAt(centre);
     EXPECT_EQ(Label("lblBodyName").toStdString(), body.Name);
