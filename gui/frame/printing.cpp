@@ -76,19 +76,8 @@ bool Printing::PrintWindowImage(QWidget* window)
 
     QPrinter printer(QPrinter::HighResolution);
     QString pdfFile;
-    if (current_ == PdfFileEntry()) {
-        pdfFile = askPdfFileName ? askPdfFileName(window) : QString();
-        if (pdfFile.isEmpty())
-            return false;  // cancelled: nothing to report
-        if (const auto problem = RegularFileWriteProblem(pdfFile)) {
-            Report(window, pdfFile, *problem);
-            return false;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    } else {
-        printer.setPrinterName(current_);
-    }
+    if (!Aim(window, printer, pdfFile, QStringLiteral("The window")))
+        return false;
     // The printable width is the page less the printer's margins; it is read
     // before positions are set to count from the paper's corner, so that
     // "centred" is centred on the sheet.
@@ -126,11 +115,29 @@ bool Printing::PrintWindowImage(QWidget* window)
     return true;
 }
 
-void Printing::Report(QWidget* window, const QString& pdfFile, const QString& reason) const
+bool Printing::Aim(QWidget* window, QPrinter& printer, QString& pdfFile, const QString& what) const
+{
+    if (current_ != PdfFileEntry()) {
+        printer.setPrinterName(current_);
+        return true;
+    }
+    pdfFile = askPdfFileName ? askPdfFileName(window) : QString();
+    if (pdfFile.isEmpty())
+        return false;  // cancelled: nothing to report
+    if (const auto problem = RegularFileWriteProblem(pdfFile)) {
+        Report(window, pdfFile, *problem, what);
+        return false;
+    }
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile);
+    return true;
+}
+
+void Printing::Report(QWidget* window, const QString& pdfFile, const QString& reason, const QString& what) const
 {
     const QString target = pdfFile.isEmpty() ? QStringLiteral("on the printer \"%1\"").arg(current_)
                                              : QStringLiteral("to %1").arg(QFileInfo(pdfFile).absoluteFilePath());
-    ShowMessage(window, QStringLiteral("The window could not be printed %1: %2.").arg(target, reason));
+    ShowMessage(window, QStringLiteral("%1 could not be printed %2: %3.").arg(what, target, reason));
 }
 
 } // namespace gui::frame

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPrinter;
 class QWidget;
 
 namespace gui::frame {
@@ -53,7 +54,12 @@ public:
     std::function<QString(QWidget* parent)> askPdfFileName;
 
 private:
-    void Report(QWidget* window, const QString& pdfFile, const QString& reason) const;
+    /// Points printer at the application printer or, for the PDF entry, at a
+    /// file asked for now. False when the name is cancelled (silently) or the
+    /// file is refused (reported; `what` names what was not printed).
+    bool Aim(QWidget* window, QPrinter& printer, QString& pdfFile, const QString& what) const;
+    void Report(QWidget* window, const QString& pdfFile, const QString& reason,
+                const QString& what = QStringLiteral("The window")) const;
 
     QString current_;
 };

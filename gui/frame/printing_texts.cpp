@@ -1,8 +1,5 @@
-#include "gui/frame/messages.h"
 #include "gui/frame/printing.h"
-#include "gui/frame/regular_file.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
@@ -33,27 +30,13 @@ QStringList PrintedLines(const QStringList& texts)
 
 bool Printing::PrintTexts(QWidget* window, const QStringList& texts, const QFont& font)
 {
+    const QString what = QStringLiteral("The help topics");
     QPrinter printer(QPrinter::HighResolution);
     QString pdfFile;
-    if (current_ == PdfFileEntry()) {
-        pdfFile = askPdfFileName ? askPdfFileName(window) : QString();
-        if (pdfFile.isEmpty())
-            return false;  // cancelled: nothing to report
-        if (const auto problem = RegularFileWriteProblem(pdfFile)) {
-            ShowMessage(window, QStringLiteral("The help topics could not be printed to %1: %2.")
-                                    .arg(QFileInfo(pdfFile).absoluteFilePath(), *problem));
-            return false;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfFile);
-    } else {
-        printer.setPrinterName(current_);
-    }
+    if (!Aim(window, printer, pdfFile, what))
+        return false;
     const auto report = [&](const QString& printerReason, const QString& fileReason) {
-        const QString target = pdfFile.isEmpty() ? QStringLiteral("on the printer \"%1\"").arg(current_)
-                                                 : QStringLiteral("to %1").arg(QFileInfo(pdfFile).absoluteFilePath());
-        ShowMessage(window, QStringLiteral("The help topics could not be printed %1: %2.")
-                                .arg(target, pdfFile.isEmpty() ? printerReason : fileReason));
+        Report(window, pdfFile, pdfFile.isEmpty() ? printerReason : fileReason, what);
     };
 
     QPainter painter;
