@@ -58,6 +58,29 @@ std::string ToStd(const QString& text) { return text.toStdString(); }
 
 QString Caption(const char* text) { return QString::fromUtf8(text); }
 
+/// One labelled entry of the type A and type B grids: its label left of its
+/// box, at a column and row of the grid.
+struct EntryRow {
+    const char* label;
+    const char* caption;
+    const char* box;
+    const FieldSpec& spec;
+    int maxLength;
+    const char* tip;
+    int column, row;
+    QPointer<FieldWidget>* field;
+};
+
+template <std::size_t N>
+void MakeEntryRows(QWidget* s, const EntryRow (&rows)[N], std::vector<QPointer<QLabel>>& labels)
+{
+    for (const EntryRow& r : rows) {
+        labels.push_back(MakeLabel(s, r.label, Caption(r.caption),
+                                   {kLabelLeft[r.column], kRowTop[r.row] + 45, kLabelWidth, 195}));
+        *r.field = MakeField(s, r.box, r.spec, r.maxLength, {kBoxLeft[r.column], kRowTop[r.row], 615, 285}, r.tip);
+    }
+}
+
 } // namespace
 
 Form20::Form20(gui::frame::Program& program) : ToolWindow(program, gui::frame::WindowId::Form20) {}
@@ -146,17 +169,7 @@ void Form20::MakeTypeFrame(QWidget* s)
 
 void Form20::MakeTypeAEntries(QWidget* s)
 {
-    struct Row {
-        const char* label;
-        const char* caption;
-        const char* box;
-        const FieldSpec& spec;
-        int maxLength;
-        const char* tip;
-        int column, row;
-        QPointer<FieldWidget>* field;
-    };
-    const Row rows[] = {
+    const EntryRow rows[] = {
         {"lblTime1", "Time1 (hhmm)", "txtTime1", kClock, 4, kClockTip, 0, 0, &txtTime1_},
         {"lblBearing1", "Bearing at Time1 (\u00B0)", "txtBearing1", kDirection, 5, kDirectionTip, 0, 1, &txtBearing1_},
         {"lblRange1", "Range at Time1 (nm)", "txtRange1", kRange, 5, kRangeTip, 0, 2, &txtRange1_},
@@ -166,11 +179,7 @@ void Form20::MakeTypeAEntries(QWidget* s)
         {"lblV1Course", "Vessel 1 Course (\u00B0)", "txtV1Course", kDirection, 5, kDirectionTip, 2, 0, &txtV1Course_},
         {"lblV1Speed", "Vessel 1 Speed (kn)", "txtV1Speed", kSpeed, 4, kSpeedTip, 2, 1, &txtV1Speed_},
     };
-    for (const Row& r : rows) {
-        labelsA_.push_back(MakeLabel(s, r.label, Caption(r.caption),
-                                     {kLabelLeft[r.column], kRowTop[r.row] + 45, kLabelWidth, 195}));
-        *r.field = MakeField(s, r.box, r.spec, r.maxLength, {kBoxLeft[r.column], kRowTop[r.row], 615, 285}, r.tip);
-    }
+    MakeEntryRows(s, rows, labelsA_);
 }
 
 void Form20::MakeTypeBEntries(QWidget* s)
@@ -178,17 +187,7 @@ void Form20::MakeTypeBEntries(QWidget* s)
     for (const auto& [name, caption, column] : {std::tuple{"lblVessel1", "Vessel 1", 0}, {"lblVessel2", "Vessel 2", 1}})
         labelsB_.push_back(
             MakeLabel(s, name, QString::fromLatin1(caption), {kBoxLeft[column] - 120, kHeadingTop, 855, 195}));
-    struct Row {
-        const char* label;
-        const char* caption;
-        const char* box;
-        const FieldSpec& spec;
-        int maxLength;
-        const char* tip;
-        int column, row;
-        QPointer<FieldWidget>* field;
-    };
-    const Row rows[] = {
+    const EntryRow rows[] = {
         {"lblCourse1", "Course1 (\u00B0)", "txtCourse1", kDirection, 5, kDirectionTip, 0, 0, &txtCourse1_},
         {"lblSpeed1", "Speed1 (kn)", "txtSpeed1", kSpeed, 4, kSpeedTip, 0, 1, &txtSpeed1_},
         {"lblCourse2", "Course2 (\u00B0)", "txtCourse2", kDirection, 5, kDirectionTip, 1, 0, &txtCourse2_},
@@ -196,11 +195,7 @@ void Form20::MakeTypeBEntries(QWidget* s)
         {"lblBearing", "Bearing (\u00B0)", "txtBearing", kDirection, 5, kDirectionTip, 2, 0, &txtBearing_},
         {"lblRange", "Range (nm)", "txtRange", kRange, 5, kRangeTip, 2, 1, &txtRange_},
     };
-    for (const Row& r : rows) {
-        labelsB_.push_back(MakeLabel(s, r.label, Caption(r.caption),
-                                     {kLabelLeft[r.column], kRowTop[r.row] + 45, kLabelWidth, 195}));
-        *r.field = MakeField(s, r.box, r.spec, r.maxLength, {kBoxLeft[r.column], kRowTop[r.row], 615, 285}, r.tip);
-    }
+    MakeEntryRows(s, rows, labelsB_);
 }
 
 void Form20::MakeWindEntries(QWidget* s)
