@@ -72,8 +72,9 @@ TEST(HO214, ReproducesTheReferenceReductions)
         EXPECT_NEAR(r.p.TabAz, x.at("TabAz"), kTableValue);
         EXPECT_EQ(r.v.ZN, x.at("ZN"));
         EXPECT_NEAR(r.v.a, x.at("a"), kTableValue);
-        if (r.c.solution214 == m::HO214Solution::d)
+        if (r.c.solution214 == m::HO214Solution::d) {
             EXPECT_NEAR(m::AsmLoSigned(r.v), x.at("AsmLoWest"), 1e-6);
+        }
         ExpectPositions(r.v, x);
     }
 }
