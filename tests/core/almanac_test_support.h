@@ -6,11 +6,11 @@
 
 #include "core/almanac/almanac_state.h"
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,22 +70,8 @@ inline core::almanac::AlmanacState NewState(core::almanac::AlmanacTool tool)
 /// comma-separated numeric rows. Missing file or header fails the test.
 inline std::vector<std::vector<double>> ReadReference(const std::string& name, const std::string& headerPrefix)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / name;
-    std::ifstream in(path);
     std::vector<std::vector<double>> rows;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return rows;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind(headerPrefix, 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return rows;
-    }
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
+    for (const std::string& line : reference_data::ReferenceLines(name, headerPrefix)) {
         std::vector<double> row;
         std::stringstream fields(line);
         std::string field;

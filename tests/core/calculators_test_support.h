@@ -5,10 +5,10 @@
 
 #include "core/frame/canvas.h"
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,22 +37,10 @@ struct ReferenceRow {
 /// ("S", "E", "T12", ...). A missing file or another header is a test failure.
 inline std::vector<ReferenceRow> ReferenceRows(const std::string& kind)
 {
-    const auto path =
-        std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "calculators_reference.txt";
-    std::ifstream file(path);
     std::vector<ReferenceRow> rows;
-    if (!file) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return rows;
-    }
-    std::string line;
-    std::getline(file, line);
-    if (line.rfind("# calculators reference v1:", 0) != 0) {
-        ADD_FAILURE() << "unexpected header: " << line;
-        return rows;
-    }
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
+    for (const std::string& line :
+         reference_data::ReferenceLines("calculators_reference.txt", "# calculators reference v1:")) {
+        if (line[0] == '#')
             continue;
         std::istringstream words(line);
         std::string first;
@@ -72,7 +60,7 @@ inline std::vector<ReferenceRow> ReferenceRows(const std::string& kind)
         }
         rows.push_back(row);
     }
-    EXPECT_FALSE(rows.empty()) << "no " << kind << " rows in " << path;
+    EXPECT_FALSE(rows.empty()) << "no " << kind << " rows in calculators_reference.txt";
     return rows;
 }
 

@@ -5,11 +5,11 @@
 
 #include "core/tools/noon/increments_tool.h"
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -60,12 +60,9 @@ double Tenths(const std::string& text) { return std::stod(text); }
 
 TEST(IncrementsTool, EveryRowOfTheIncrementsPages)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "increments_reference.txt";
-    std::ifstream in(path);
-    ASSERT_TRUE(in) << "reference file missing: " << path;
-    std::string line;
-    std::getline(in, line);
-    ASSERT_EQ(line.rfind("# increments reference:", 0), 0u) << "unexpected header: " << line;
+    const std::vector<std::string> lines =
+        reference_data::ReferenceLines("increments_reference.txt", "# increments reference:");
+    ASSERT_FALSE(lines.empty());
 
     struct Column {
         IncrementObject object;
@@ -79,8 +76,8 @@ TEST(IncrementsTool, EveryRowOfTheIncrementsPages)
     int exceptions = 0;
     std::vector<std::vector<std::string>> corrections(60);
     Canvas canvas(4635, 3000);
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
+    for (const std::string& line : lines) {
+        if (line[0] == '#')
             continue;
         std::istringstream words(line);
         std::string kind;

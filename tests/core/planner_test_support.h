@@ -6,10 +6,10 @@
 #include "core/frame/canvas.h"
 #include "core/tools/planner/form2_controls.h"
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,22 +64,8 @@ using Row = std::vector<std::string>;
 /// row at its commas. A missing file or header fails the test.
 inline std::vector<Row> ReadTable(const std::string& name, const std::string& headerPrefix)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / name;
-    std::ifstream in(path);
     std::vector<Row> rows;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return rows;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind(headerPrefix, 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return rows;
-    }
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
+    for (const std::string& line : reference_data::ReferenceLines(name, headerPrefix)) {
         Row row;
         std::size_t start = 0;
         for (;;) {

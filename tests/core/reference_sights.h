@@ -5,10 +5,10 @@
 // per sight "sight NAME", "entry KEY=VALUE" (an entry as typed into the
 // window), "expect KEY=NUMBER" (the hand working) and "end".
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <string_view>
@@ -26,22 +26,10 @@ struct Sight {
 /// unreadable line is a test failure.
 inline std::vector<Sight> ReadSights(const std::string& fileName, std::string_view headerStart)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / fileName;
-    std::ifstream in(path);
     std::vector<Sight> sights;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return sights;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind(headerStart, 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return sights;
-    }
     Sight current;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
+    for (const std::string& line : reference_data::ReferenceLines(fileName, headerStart)) {
+        if (line[0] == '#')
             continue;
         const auto space = line.find(' ');
         const std::string word = line.substr(0, space);

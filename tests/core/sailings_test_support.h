@@ -8,12 +8,12 @@
 #include "core/frame/number_format.h"
 #include "core/tools/sailings/form12_state.h"
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -96,22 +96,8 @@ struct Row {
 /// with headerStart; a missing file or another header is a test failure.
 inline std::vector<Row> ReadReference(const std::string& fileName, std::string_view headerStart)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / fileName;
-    std::ifstream in(path);
     std::vector<Row> rows;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return rows;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind(headerStart, 0) != 0) {
-        ADD_FAILURE() << "unexpected header in " << path << ": " << line;
-        return rows;
-    }
-    while (std::getline(in, line)) {
-        if (line.empty())
-            continue;
+    for (const std::string& line : reference_data::ReferenceLines(fileName, headerStart)) {
         Row row;
         row.text = line;
         std::string rest = line;

@@ -6,10 +6,10 @@
 
 #include "core/frame/canvas.h"
 
+#include "reference_lines.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -54,21 +54,9 @@ inline std::vector<std::string> BoldTexts(const core::frame::Canvas& canvas)
 /// file or another header is a test failure.
 inline std::vector<std::vector<std::string>> ReferenceRows(const std::string& kind)
 {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "data" / "tides_reference.txt";
-    std::ifstream in(path);
     std::vector<std::vector<std::string>> rows;
-    if (!in) {
-        ADD_FAILURE() << "reference file missing: " << path;
-        return rows;
-    }
-    std::string line;
-    std::getline(in, line);
-    if (line.rfind("# tides reference v1:", 0) != 0) {
-        ADD_FAILURE() << "unexpected header: " << line;
-        return rows;
-    }
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
+    for (const std::string& line : reference_data::ReferenceLines("tides_reference.txt", "# tides reference v1:")) {
+        if (line[0] == '#')
             continue;
         std::istringstream words(line);
         std::vector<std::string> row;
@@ -77,7 +65,7 @@ inline std::vector<std::vector<std::string>> ReferenceRows(const std::string& ki
         if (!row.empty() && row[0] == kind)
             rows.push_back(row);
     }
-    EXPECT_FALSE(rows.empty()) << "no " << kind << " rows in " << path;
+    EXPECT_FALSE(rows.empty()) << "no " << kind << " rows in tides_reference.txt";
     return rows;
 }
 
