@@ -32,8 +32,11 @@ space on the sphere), not by the formulas the program uses:
   - course to steer and intended track: the heading h with
     CS sin(h - DC) + (cross component of the current) = 0, the speed of
     advance along DC, and the speed through the water that, steered on h,
-    advances at the cruising speed along DC; the track is the direction of
-    the vector sum of heading and current.
+    advances at the cruising speed along DC; where that speed is zero or
+    below (the current alone advances as fast along DC or faster), the
+    speed through the water that makes good the cruising speed along DC,
+    the length of the planned velocity less the current's; the track is the
+    direction of the vector sum of heading and current.
 
 Run from the repository root:
     /usr/bin/python3 tools/piloting_reference.py
@@ -245,6 +248,9 @@ def course_to_steer(name, dc, cs, set_, drift):
     h = unit(heading)
     soa = cs_ * dot(h, along_u) + cur_along
     required = (cs_ - cur_along) / dot(h, along_u)
+    if required <= 0:
+        planned = tuple(cs_ * c for c in along_u)
+        required = math.hypot(planned[0] - cur[0], planned[1] - cur[1])
     entries = [("txtDC", dc), ("txtCS", cs), ("txtSet", set_), ("txtDrift", drift)]
     return block("cts " + name, entries, [("course", heading), ("soa", soa), ("required", required)])
 
@@ -324,6 +330,10 @@ def main():
         course_to_steer("beam current", "0", "6", "90", "3"),
         course_to_steer("quartering current", "237", "7.5", "15", "2.3"),
         course_to_steer("fair current on the bow", "65", "5", "100", "1.8"),
+        course_to_steer("fair current a little slower than the vessel", "0", "3", "10", "2.9"),
+        course_to_steer("fair current as fast as the vessel", "0", "3", "0", "3"),
+        course_to_steer("fair current faster than the vessel", "0", "2", "0", "3"),
+        course_to_steer("current faster than the vessel on the bow", "74", "12.3", "81", "15.1"),
         intended_track("heading east, set north", "90", "6", "0", "2"),
         intended_track("heading west", "270", "6", "0", "2"),
         intended_track("heading 148", "148", "5.5", "262", "1.7"),

@@ -93,6 +93,14 @@ HO214 = [
     ("Increment beyond 30.9 minutes: the tens part", 290, 41.3, 30, 42.5, "S", 21, 25.0, 28, 50.0, "S", 150, 12.0,
      "E", "dt"),
 ]
+# Below the horizon: the tabulated and the computed altitude of minus some
+# minutes under each solution (the DR on a whole LHA and a whole latitude
+# leaves the t and L corrections at 0), and a computed altitude of exactly
+# minus one degree.
+HO214 += [("Below the horizon, solution " + option, 80, 0.0, 12, 5.7, "S", 0, -10.0, 40, 0.0, "N", 0, 0.0, "W", option)
+          for option in ("d", "dt", "dtL")]
+HO214.append(("Below the horizon, a computed altitude of minus one degree", 80, 0.0, 13, 12.9, "S", 0, -10.0, 40, 0.0,
+              "N", 0, 0.0, "W", "d"))
 
 # H.O. 214's columns of declination beyond 29.5 degrees: from, below, column.
 HO214_COLUMNS = [

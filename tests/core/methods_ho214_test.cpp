@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,7 @@ Reduction FromReference(const reference::Sight& s) { return methods_tables::From
 TEST(HO214, ReproducesTheReferenceReductions)
 {
     const std::vector<reference::Sight> sights = References();
-    ASSERT_EQ(sights.size(), 6u);
+    ASSERT_EQ(sights.size(), 10u);
     for (const reference::Sight& s : sights) {
         SCOPED_TRACE(s.name);
         const Reduction r = FromReference(s);
@@ -106,13 +107,39 @@ TEST(HO214, WorkFormAsPrinted)
     EXPECT_EQ(r.Form(), expected);
 }
 
+// Every reference sight's tabulated and computed altitude, read back from
+// the printed form: below the horizon too, the sign comes first, then the
+// degrees and minutes of the magnitude ("-0°12.1'", never "-1°47.9'"), the
+// degree sign in column 17 and a minute of 60 carried ("-1°00.0'").
+TEST(HO214, TheFormPrintsTheReferenceAltitudes)
+{
+    struct Row {
+        std::size_t line;
+        std::string label;
+        const char* key;
+    };
+    for (const reference::Sight& s : References()) {
+        SCOPED_TRACE(s.name);
+        const std::vector<std::string> form = FromReference(s).Form();
+        ASSERT_GT(form.size(), 7u);
+        for (const Row& row : {Row{5, "Tab Alt. ", "TabAlt"}, Row{7, "Hc ", "Hc"}}) {
+            const std::string& line = form[row.line];
+            ASSERT_TRUE(StartsWith(line, row.label)) << line;
+            const std::optional<double> printed = PrintedArcmin(line, static_cast<int>(row.label.size()) + 1);
+            ASSERT_TRUE(printed.has_value()) << line;
+            EXPECT_NEAR(*printed, s.expect.at(row.key), kTableValue) << line;
+            EXPECT_EQ(ColumnOf(line, "°"), 17) << line;
+        }
+    }
+}
+
 // The same sight under "dt" and "dtL": the DR longitude and the LHA in
 // place of the assumed longitude, the t and L lines, what to plot from, and
 // no AP/EP under "dtL".
 TEST(HO214, TheSolutionsPrintTheirOwnLines)
 {
     const std::vector<reference::Sight> sights = References();
-    ASSERT_EQ(sights.size(), 6u);
+    ASSERT_EQ(sights.size(), 10u);
     const Reduction dt = FromReference(sights[1]);
     std::vector<std::string> form = dt.Form();
     ASSERT_EQ(form.size(), 14u);
@@ -212,6 +239,7 @@ TEST(HO214, AnHoBelowTheHorizonCountsWithItsSign)
 
     // A computed altitude below the horizon is split with Int: -0°15' is -1
     // degree and 45.0 minutes, and the intercept is still the difference.
+    // The form prints it as -0°15.0', the minus sign in column 15.
     r.c.txtDecDeg = "9";
     r.c.txtDecMin = "45";
     r.c.txtHoMin = "-20";
@@ -219,6 +247,7 @@ TEST(HO214, AnHoBelowTheHorizonCountsWithItsSign)
     ASSERT_EQ(r.p.HcFinalDeg, -1);
     EXPECT_NEAR(r.p.HcFinalMin, 45.0, 1e-9);
     EXPECT_NEAR(r.v.a, 5.0, 1e-9);
+    EXPECT_TRUE(StartsWith(r.Form()[7], "Hc " + Blanks(11) + "-0°15.0'")) << r.Form()[7];
 }
 
 TEST(HO214, AnEastDRNamesTheAssumedLongitudeEast)

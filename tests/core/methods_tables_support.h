@@ -14,6 +14,9 @@
 #include "tests/core/reference_sights.h"
 
 #include <map>
+#include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -156,6 +159,25 @@ inline int ColumnOf(const std::string& line, const std::string& part)
 
 inline bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 inline bool Holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+/// The first angle printed from column n on, "-0°12.1'" or "55°52", in
+/// signed minutes of arc; nullopt when no such angle starts there or its
+/// minutes reach 60.
+inline std::optional<double> PrintedArcmin(const std::string& line, int column)
+{
+    std::istringstream words(FromColumn(line, column));
+    std::string word;
+    words >> word;
+    static const std::regex angle("^(-?)(\\d+)\u00B0(\\d\\d(\\.\\d)?)'$");
+    std::smatch m;
+    if (!std::regex_match(word, m, angle))
+        return std::nullopt;
+    const double minutes = std::stod(m[3].str());
+    if (minutes >= 60)
+        return std::nullopt;
+    const double arcmin = std::stod(m[2].str()) * 60 + minutes;
+    return m[1].length() > 0 ? -arcmin : arcmin;
+}
 
 /// Whether a text holds a printed non-number ("nan", "inf").
 inline bool PrintsNonNumber(const std::string& text)

@@ -69,6 +69,17 @@ TEST(CourseToSteer, WorkedExamplesPrintTheirLines)
          "6.0"},
         {"leeway, wind Starboard", Entries(false, "5", "6", "", "", "10", "Starboard"), "005", "015", "6.0", "6.0"},
         {"leeway, wind Port", Entries(false, "5", "6", "", "", "10", "Port"), "005", "355", "6.0", "6.0"},
+        // A fair current (tests/data/piloting_reference.txt): a little slower
+        // than the vessel, the formula through the CTS stands (0.1, where the
+        // current's cross component alone would take 0.5); as fast or faster,
+        // the speed through the water that makes good the cruising speed, the
+        // length of the planned velocity less the current's, never negative.
+        {"fair current a little slower than the vessel", Entries(false, "0", "3", "10", "2.9"), "350", "350", "5.8",
+         "0.1"},
+        {"fair current as fast as the vessel", Entries(false, "0", "3", "0", "3"), "000", "000", "6.0", "0.0"},
+        {"fair current faster than the vessel", Entries(false, "0", "2", "0", "3"), "000", "000", "5.0", "1.0"},
+        {"current faster than the vessel on the bow", Entries(false, "74", "12.3", "81", "15.1"), "065", "065",
+         "27.1", "3.3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

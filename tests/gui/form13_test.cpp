@@ -72,6 +72,28 @@ TEST_F(Form13Fixture, CourseToSteerThenTheTrackKeepsTheResultsUntilCalculated)
     EXPECT_TRUE(Control<QRadioButton>("optTRSOA")->isChecked());
 }
 
+// A current along the intended course faster than the vessel: the speed
+// required is the speed through the water that makes good the cruising
+// speed (tests/data/piloting_reference.txt), never a negative one.
+TEST_F(Form13Fixture, ACurrentFasterThanTheVesselNeedsAPositiveSpeed)
+{
+    Enter("74", "12.3", "81", "15.1");
+    Click("cmdCalculate");
+    EXPECT_EQ(Printed(), (std::vector<std::string>{"Course to Steer (CTS) without leeway  065°",
+                                                   "Course to Steer (CTS) with leeway       065°",
+                                                   "Speed of Advance (SOA)  27.1 knots",
+                                                   "Speed required to achieve planned cruising speed  3.3 knots"}));
+    Shot("Form13-fast-current");
+
+    Enter("0", "2", "0", "3");
+    Click("cmdCalculate");
+    EXPECT_EQ(Printed(), (std::vector<std::string>{"Course to Steer (CTS) without leeway  000°",
+                                                   "Course to Steer (CTS) with leeway       000°",
+                                                   "Speed of Advance (SOA)  5.0 knots",
+                                                   "Speed required to achieve planned cruising speed  1.0 knots"}));
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+}
+
 TEST_F(Form13Fixture, RefusalsKeepTheResults)
 {
     Enter("0", "2", "90", "3");

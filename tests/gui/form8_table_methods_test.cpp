@@ -191,6 +191,45 @@ TEST_F(Form8HO211Fixture, TheSTableShowsItsVersionsAndReRunsOnThem)
     Snapshot("form8_stable_farley");
 }
 
+// An Ho below the horizon keeps its minus sign on the minutes (0°-20'), but
+// minutes that print as 60 carry into the degrees in these forms too: Ho
+// 0°-59.9' to whole minutes is -1°00', never 0°-60'.
+TEST_F(Form8HO211Fixture, ANegativeHoOfSixtyWholeMinutesCarries)
+{
+    const auto hoLine = [this](const std::string& start) {
+        for (const auto& line : Control<gui::frame::CanvasWidget>("canvas")->Record().TextLines())
+            if (line.text.rfind(start, 0) == 0)
+                return line.text;
+        return std::string();
+    };
+    struct Case {
+        const char* method;
+        std::string printed;
+    };
+    // The minus sign empties and locks the degrees: the sight is typed once.
+    Enter("88", "0", "20", "0", "-59.9", "40");
+    for (const Case& k : {Case{"cmd211", "Ho       -1°00'"}, Case{"chkSadler", "Ho        -1°00'"},
+                          Case{"cmdSTable", "obs.alt   -1°00'"}}) {
+        SCOPED_TRACE(k.method);
+        if (std::string(k.method) == "chkSadler") {
+            Click("cmd211");
+            ASSERT_TRUE(Shown("chkSadler"));
+            Tick();
+            ASSERT_NE(Title().find(kSadlerTitle), std::string::npos);
+        } else {
+            Click(k.method);
+        }
+        EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+        const std::string line = hoLine(k.printed.substr(0, k.printed.find(' ')));
+        EXPECT_EQ(line.rfind(k.printed, 0), 0u) << line;
+        EXPECT_EQ(line.find("60'"), std::string::npos) << line;
+    }
+    // To tenths (the Original version) the same Ho prints as typed.
+    Click("cmd211");
+    Control<QRadioButton>("optOriginal")->click();
+    EXPECT_EQ(hoLine("Ho").rfind("Ho        0°-59.9'", 0), 0u) << hoLine("Ho");
+}
+
 TEST_F(Form8HO211Fixture, HO208LeavesTheLatitudeNameBoxAsTheUserChoseIt)
 {
     Enter("30", "0", "20", "50", "0", "0");

@@ -371,6 +371,32 @@ TEST_F(Form8Fixture, HO214ReducesTheWorkedSightByEachSolution)
     Snapshot(form, "Form8-HO214-dtL");
 }
 
+// DR 40°N 0°W, GHA 80°, Dec 12°05.7'S, Ho -0°10': the tabulated altitude
+// -0°12.1' and the computed one -0°15.9' (tests/data/ho214_reference.txt,
+// "Below the horizon"), printed sign first, the minus in column 15, under
+// every solution; the intercept 5.9 toward.
+TEST_F(Form8Fixture, HO214PrintsAnAltitudeBelowTheHorizonSignFirst)
+{
+    EnterWithMinutes(*this,
+                     {{"txtGHADeg", "80"}, {"txtGHAMin", "0"}, {"txtDecDeg", "12"}, {"txtDecMin", "5.7"},
+                      {"txtHoMin", "-10"}, {"txtLDeg", "40"}, {"txtLMin", "0"}, {"txtLoDeg", "0"}, {"txtLoMin", "0"}},
+                     "S", "N", "W");
+    Click("cmd214");
+    ASSERT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+    for (const char* solution : {"optd", "optdt", "optdtL"}) {
+        SCOPED_TRACE(solution);
+        Control<QRadioButton>(solution)->click();
+        ASSERT_TRUE(Control<QRadioButton>(solution)->isChecked());
+        const std::vector<std::string> printed = Printed();
+        ASSERT_GT(printed.size(), 9u);
+        EXPECT_EQ(printed[5].rfind("Tab Alt. " + Blanks(5) + "-0°12.1'", 0), 0u) << printed[5];
+        EXPECT_EQ(printed[7].rfind("Hc " + Blanks(11) + "-0°15.9'", 0), 0u) << printed[7];
+        EXPECT_EQ(printed[9].rfind(Blanks(13) + "a " + Blanks(3) + "5.9 miles T  Observed greater - Toward", 0), 0u)
+            << printed[9];
+    }
+    Snapshot(form, "Form8-HO214-below-horizon");
+}
+
 /// A method that stops after its message, as the table methods may.
 class RefusingStep : public core::tools::methods::MethodStep {
 public:

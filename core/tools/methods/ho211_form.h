@@ -10,6 +10,7 @@
 #include "core/tools/methods/work_form.h"
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -31,12 +32,14 @@ public:
 
     /// An angle: degrees right-aligned to column `degEnd`, "°", minutes at
     /// the version's pattern, "'"; minutes that print as 60 carry into the
-    /// degrees; a minus sign just before the degrees when asked.
+    /// degrees, negative ones (an Ho below the horizon, 0°-60') away from
+    /// zero (-1°00'); a minus sign just before the degrees when asked.
     void Angle(int degEnd, double deg, double min, bool negative = false)
     {
-        if (core::frame::RoundHalfUp(min, original_ ? 1 : 0) >= 60) {
-            min -= 60;
-            deg += 1;
+        if (core::frame::RoundHalfUp(std::fabs(min), original_ ? 1 : 0) >= 60) {
+            const double away = min < 0 ? -1 : 1;
+            min -= 60 * away;
+            deg += away;
         }
         const std::string degText = F(deg, "0");
         const int start = RightAlignedColumn(degEnd, degText);

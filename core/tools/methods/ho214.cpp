@@ -222,8 +222,10 @@ void Display214(const MethodsControls& c, const MethodsVariables& v, const HO214
         line.Add({Tab(82), "CONTRARY NAME"});
     line.End(canvas);
 
-    const std::string tabAltDeg = F(h.TabAltDeg, "0");
-    line.Add({"Tab Alt. ", EndingIn(16, tabAltDeg), tabAltDeg, kDeg, F(h.TabAltMin, "00.0"), "'", Tab(34),
+    // The altitudes are kept split with Int (-0°15.9' as -1 and 44.1); the
+    // form prints the sign, then the degrees and minutes of the magnitude.
+    const AltitudeText tabAlt = SplitAltitude(h.TabAltDeg * 60.0 + h.TabAltMin, "00.0");
+    line.Add({"Tab Alt. ", EndingIn(16, tabAlt.degrees), tabAlt.degrees, kDeg, tabAlt.minutes, "'", Tab(34),
               "Dec diff ", F(std::fabs(h.DecInc), "00.0"), "'", Tab(51), kDelta, "d ",
               F(std::fabs(static_cast<double>(h.DeltaDec)) * 100, "00"), Tab(60), kDelta, "d corr.", Tab(69), "(",
               h.dCorrSign, ") ", Tab(CorrectionColumn(h.dCorr)), F(std::fabs(h.dCorr), "0.0"), "'", Tab(81),
@@ -238,8 +240,8 @@ void Display214(const MethodsControls& c, const MethodsVariables& v, const HO214
                   Tab(CorrectionColumn(h.tCorr)), F(std::fabs(h.tCorr), "0.0"), "'"});
     line.End(canvas);
 
-    const std::string hcDeg = F(h.HcFinalDeg, "0");
-    line.Add({"Hc ", EndingIn(16, hcDeg), hcDeg, kDeg, F(h.HcFinalMin, "00.0"), "'"});
+    const AltitudeText hc = SplitAltitude(h.HcFinalDeg * 60.0 + h.HcFinalMin, "00.0");
+    line.Add({"Hc ", EndingIn(16, hc.degrees), hc.degrees, kDeg, hc.minutes, "'"});
     if (withL)
         line.Add({Tab(34), "L diff   ", F(h.LInc, "00.0"), "'", Tab(60), kDelta, "L corr.", Tab(69), "(",
                   h.LCorrSign, ") ", Tab(CorrectionColumn(h.LCorr)), F(std::fabs(h.LCorr), "0.0"), "'"});

@@ -96,8 +96,11 @@ HO214Values HO214(const MethodsControls& controls, MethodsVariables& vars);
 /// (BeginWorkForm first), by the solution: the assumed longitude (optd) or
 /// the DR longitude and LHA, the altitude and its corrections on the left and
 /// right, the intercept and Zn, what to plot the line of position from, and
-/// the AP/EP and DR-LOP distance (not for optdtL) and the EP. The Greek delta
-/// is printed as the character itself.
+/// the AP/EP and DR-LOP distance (not for optdtL) and the EP. The tabulated
+/// and the computed altitude print as SplitAltitude gives them (below the
+/// horizon the sign, then the degrees and minutes of the magnitude, the
+/// minus just before the degrees that end in column 16). The Greek delta is
+/// printed as the character itself.
 void Display214(const MethodsControls& controls, const MethodsVariables& vars, const HO214Values& values,
                 core::frame::Canvas& canvas);
 

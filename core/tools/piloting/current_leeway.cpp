@@ -80,7 +80,13 @@ CurrentLeewayResult CurrentAndLeeway(const CurrentLeewayEntries& e)
         if (cts >= 360)
             cts -= 360;
         const double soa = cs * along - drift * std::cos(theta);
-        const double required = (drift * std::cos(theta) + cs) / along;
+        double required = (drift * std::cos(theta) + cs) / along;
+        if (required <= 0) {
+            // The current alone advances along the course as fast as planned
+            // or faster: the vessel makes good the planned speed with the
+            // planned velocity less the current's through the water.
+            required = std::hypot(cs + drift * std::cos(theta), drift * std::sin(theta));
+        }
         out.course = Int(cts + 0.5);
         out.soa = Int(soa * 10 + 0.5) / 10;
         out.speedRequired = Int(required * 10 + 0.5) / 10;

@@ -61,7 +61,7 @@ struct CurrentLeewayResult {
     double course = 0;         ///< CTS or TR, whole degrees (360 can result)
     double courseLeeway = 0;   ///< with leeway, 0 to 359
     double soa = 0;            ///< 0.1 knot, negative when the current sets back harder
-    double speedRequired = 0;  ///< 0.1 knot (course to steer only)
+    double speedRequired = 0;  ///< 0.1 knot, never negative (course to steer only)
 };
 
 /// cmdCalculate's computation. Refusals, in order: a drift angle with no
@@ -71,11 +71,15 @@ struct CurrentLeewayResult {
 /// more is CannotAchieve (at exactly 1 every knot of the vessel goes to
 /// stemming the cross current and no finite speed makes good the cruising
 /// speed); CTS = DC + asin x, SOA = CS cos(asin x) - drift cos theta, speed
-/// required = (drift cos theta + CS) / cos(asin x). Intended track: the
-/// vector sum of heading and current; a sum due north or south (no east
-/// component) gives 000 or 180. Leeway turns the CTS towards the wind and
-/// the track away from it, judged from the intended course (CTS) or the
-/// rounded track (TR).
+/// required = (drift cos theta + CS) / cos(asin x), or, where that is zero or
+/// below (a current along the course at least as fast as the cruising
+/// speed), the length of the cruising speed's velocity along DC less the
+/// current's: the speed through the water that makes good the cruising
+/// speed. The CTS and SOA answer steering at the cruising speed and do not
+/// change with it. Intended track: the vector sum of heading and current; a
+/// sum due north or south (no east component) gives 000 or 180. Leeway turns
+/// the CTS towards the wind and the track away from it, judged from the
+/// intended course (CTS) or the rounded track (TR).
 CurrentLeewayResult CurrentAndLeeway(const CurrentLeewayEntries& entries);
 
 /// Clears the surface and prints the result lines from 2900 twips, or the
