@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -25,6 +26,8 @@ void Put(QWidget* control, Rect r)
 }
 
 QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+double TextBoxTabStop(const QFont& font) { return 8 * QFontMetricsF(font).averageCharWidth(); }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Rect r, const char* toolTip)
 {

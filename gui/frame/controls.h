@@ -10,6 +10,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFont;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -42,6 +43,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, Rec
 /// An entry box of one of the field families; maxLength limits what is typed.
 FieldWidget* MakeField(QWidget* parent, const char* name, const core::frame::FieldSpec& spec, int maxLength, Rect r,
                        const char* toolTip = nullptr);
+
+/// The tab stop distance of a multi-line text box in this font: every eight
+/// average characters, as a text box sets them. In the font's pixels at the
+/// screen's resolution, the unit text layouts take it in on every device, so
+/// that a printout keeps a box's tab columns.
+double TextBoxTabStop(const QFont& font);
 
 /// A drop-down list with no entry chosen; the opening steps choose one.
 QComboBox* MakeList(QWidget* parent, const char* name, std::span<const std::string_view> entries, Rect r);

@@ -43,11 +43,11 @@ public:
     /// Prints texts one after another on the application printer as one
     /// document: each text as it is, with its own line breaks (CR LF or LF),
     /// followed by one line break, running on to the next page where a page
-    /// is full; nothing added, nothing wrapped. The font is the given one,
-    /// made smaller for the whole document when its widest line would pass
-    /// the printable width. Returns false when nothing was printed: a
-    /// cancelled file name silently, every failure with a message over
-    /// window, as for images.
+    /// is full; nothing added. The font is the given one at its own size
+    /// throughout, with tab stops where a text box in that font has them
+    /// (TextBoxTabStop); a line wider than the printable width wraps at the
+    /// right margin. Returns false when nothing was printed: a cancelled file
+    /// name silently, every failure with a message over window, as for images.
     bool PrintTexts(QWidget* window, const QStringList& texts, const QFont& font);
 
     /// Asks for the PDF file's name; an empty answer cancels the print.

@@ -1,10 +1,12 @@
 #include "gui/frame/printing.h"
 
+#include "gui/frame/controls.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
-
-#include <algorithm>
+#include <QTextLayout>
+#include <QTextOption>
 
 namespace gui::frame {
 
@@ -46,33 +48,42 @@ bool Printing::PrintTexts(QWidget* window, const QStringList& texts, const QFont
     }
     // The painter's origin is the printable area's corner; each line goes
     // below the last, and a line that would pass the bottom starts a page.
-    // Lines are never cut at the right: the font shrinks until the widest fits.
-    const QStringList lines = PrintedLines(texts);
+    // The font keeps its size throughout: a line wider than the printable
+    // width wraps at the right margin, as the help box wraps it, rather than
+    // shrinking the document to fit it.
     const double pageWidth = printer.width();
     const double pageHeight = printer.height();
-    QFont printed(font, &printer);
-    const QFontMetricsF given(printed, &printer);
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, given.size(Qt::TextExpandTabs | Qt::TextSingleLine, line).width());
-    if (widest > pageWidth && printed.pointSizeF() > 0)
-        printed.setPointSizeF(printed.pointSizeF() * pageWidth / widest * 0.99);
+    const QFont printed(font, &printer);
     painter.setFont(printed);
-    const QFontMetricsF metrics(printed, &printer);
-    const double step = metrics.lineSpacing();
+    const double step = QFontMetricsF(printed, &printer).lineSpacing();
+    QTextOption option;
+    option.setTabStopDistance(TextBoxTabStop(font));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     double y = 0;
     bool pageFailed = false;
-    for (const QString& line : lines) {
-        if (y > 0 && y + step > pageHeight) {
-            if (!printer.newPage()) {
-                pageFailed = true;
-                break;
-            }
-            y = 0;
+    for (const QString& line : PrintedLines(texts)) {
+        QTextLayout layout(line, printed, &printer);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+            row.setLineWidth(pageWidth);
+            row.setPosition(QPointF(0, 0));  // each row is drawn at its own place below
         }
-        if (!line.isEmpty())
-            painter.drawText(QRectF(0, y, pageWidth, step), Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs, line);
-        y += step;
+        layout.endLayout();
+        // An empty line lays out as one empty row, which only moves down.
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (y > 0 && y + step > pageHeight) {
+                if (!printer.newPage()) {
+                    pageFailed = true;
+                    break;
+                }
+                y = 0;
+            }
+            layout.lineAt(i).draw(&painter, QPointF(0, y));
+            y += step;
+        }
+        if (pageFailed)
+            break;
     }
     if (!painter.end() || pageFailed) {
         report(QStringLiteral("the printer did not finish the job"), QStringLiteral("the file could not be written"));

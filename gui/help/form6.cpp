@@ -4,7 +4,6 @@
 #include "gui/frame/controls.h"
 #include "gui/frame/program.h"
 
-#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -72,8 +71,7 @@ void Form6::Load(QWidget* surface)
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setVerticalScrollBarPolicy(topic.scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        // Tab stops every eight average characters, as a text box sets them.
-        box->setTabStopDistance(8 * QFontMetricsF(tahoma).averageCharWidth());
+        box->setTabStopDistance(gui::frame::TextBoxTabStop(tahoma));
         QString text = QString::fromUtf8(core::help::HelpText(topic.key));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         box->setPlainText(text);

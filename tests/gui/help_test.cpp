@@ -4,8 +4,10 @@
 #include "gui/frame/program.h"
 #include "gui/help/form6.h"
 #include "gui/help/print_help.h"
+#include "pdf_text.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -14,11 +16,12 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStyle>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +41,7 @@ using gui::frame::Program;
 using gui::frame::WindowId;
 using gui::help::Form6;
 using gui::help::frmPrintHelp;
+using test::PdfLines;
 
 QString Key(const HelpTopic& topic) { return QString::fromLatin1(topic.key.data(), topic.key.size()); }
 
@@ -126,24 +130,16 @@ struct HelpFixture : ::testing::Test {
     }
 };
 
-/// The text of a PDF file as pdftotext gives it, one entry a line.
-QStringList PdfLines(const QString& file)
+/// The words of `words` left over when each word of `others` has taken
+/// away one equal to it, joined by blanks. Compared in compatibility form,
+/// so that a printed ligature counts as its letters.
+std::string Unmatched(QStringList words, const QStringList& others)
 {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty()) {
-        ADD_FAILURE() << "pdftotext is not installed (poppler-utils, scripts/deps.sh)";
-        return {};
-    }
-    QProcess process;
-    process.start(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "pdftotext failed on " << file.toStdString();
-        return {};
-    }
-    QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'));
-    for (QString& line : lines)
-        line = line.trimmed();
-    return lines;
+    for (QString& word : words)
+        word = word.normalized(QString::NormalizationForm_KC);
+    for (const QString& other : others)
+        words.removeOne(other.normalized(QString::NormalizationForm_KC));
+    return words.join(QLatin1Char(' ')).toStdString();
 }
 
 /// The lines of a PDF's text that are some topic's title, in their order.
@@ -357,12 +353,110 @@ TEST_F(HelpFixture, AllPrintsTheEighteenTopicsInTheirOrderAsOneDocument)
     const QStringList lines = PdfLines(file);
     EXPECT_EQ(TitlesIn(lines), kAllTitles);
     EXPECT_FALSE(lines.contains(QStringLiteral("TYPED INTO TIDES")));
-    // Each topic's text comes whole: its last line is there too.
-    for (const char* key : {"General", "SRF", "Favorites"}) {
-        QStringList own = QString::fromUtf8(core::help::HelpText(key)).split(QStringLiteral("\r\n"));
-        own.removeAll(QString());
-        EXPECT_TRUE(lines.contains(own.last().trimmed())) << own.last().toStdString();
+
+    // Legible on every page, nothing past the right margin, and every word of
+    // the eighteen texts there, each once, wherever the lines broke.
+    const std::vector<test::PdfPage> pages = test::PdfWords(file);
+    ASSERT_FALSE(pages.empty());
+    const QRectF printable = test::PrintableRectPoints();
+    QStringList printed;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE("page " + std::to_string(p + 1));
+        std::vector<double> heights;
+        for (const test::PdfWord& word : pages[p].words) {
+            heights.push_back(word.box.height());
+            EXPECT_GE(word.box.left(), printable.left() - 0.5) << word.text.toStdString();
+            EXPECT_LE(word.box.right(), printable.right() + 0.5) << word.text.toStdString();
+            printed << word.text;
+        }
+        ASSERT_FALSE(heights.empty());
+        std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+        EXPECT_GE(heights[heights.size() / 2], 7.0) << "median text height, points";
     }
+    QStringList expected;
+    for (const HelpTopic& topic : HelpTopics())
+        if (topic.key != "Tides" && topic.key != "Currents")
+            expected << QString::fromUtf8(core::help::HelpText(topic.key))
+                            .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    EXPECT_EQ(Unmatched(printed, expected), "") << "printed words not in the texts";
+    EXPECT_EQ(Unmatched(expected, printed), "") << "words of the texts not printed";
+}
+
+// The Yellow Pages table is laid out with tabs: on paper its columns stand
+// where the help window shows them, counted in widths of the text's own
+// characters (the title line's mean character).
+TEST_F(HelpFixture, TabsPrintAtTheHelpWindowsColumns)
+{
+    const QString file = UsePdf(QStringLiteral("yellow.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    frmPrintHelp& dialog = OpenDialog();
+    Choose(dialog, QStringLiteral("Yellow Pages (Increment and Corrections)"));
+    PressOK(dialog);
+    const std::vector<test::PdfPage> pages = test::PdfWords(file);
+    ASSERT_EQ(pages.size(), 1u);
+
+    // The page's lines: its words grouped by their top, left to right.
+    std::vector<std::vector<test::PdfWord>> paperLines;
+    for (const test::PdfWord& word : pages[0].words) {
+        auto line = std::find_if(paperLines.begin(), paperLines.end(), [&word](const auto& l) {
+            return std::abs(l.front().box.top() - word.box.top()) < 1.0;
+        });
+        if (line == paperLines.end())
+            paperLines.push_back({word});
+        else
+            line->push_back(word);
+    }
+    for (auto& line : paperLines)
+        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    const auto paperLine = [&paperLines](const QString& text) -> const std::vector<test::PdfWord>* {
+        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        for (const auto& line : paperLines) {
+            QStringList printed;
+            for (const test::PdfWord& word : line)
+                printed << word.text;
+            if (printed == words)
+                return &line;
+        }
+        return nullptr;
+    };
+
+    QPlainTextEdit* box = Box(QStringLiteral("Yellow"));
+    QTextDocument* document = box->document();
+    const QString title = document->firstBlock().text();
+    const auto* paperTitle = paperLine(title);
+    ASSERT_NE(paperTitle, nullptr);
+    const double paperLeft = paperTitle->front().box.left();
+    const double paperChar = (paperTitle->back().box.right() - paperLeft) / title.size();
+    const double screenChar = QFontMetricsF(box->font()).horizontalAdvance(title) / title.size();
+
+    int rows = 0;
+    for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        if (!text.contains(QLatin1Char('\t')))
+            continue;
+        SCOPED_TRACE(text.toStdString());
+        if (text.startsWith(QLatin1Char('\t')) && text.count(QLatin1Char('\t')) > 1)
+            ++rows;
+        const auto* printed = paperLine(text);
+        ASSERT_NE(printed, nullptr);
+        document->documentLayout()->blockBoundingRect(block);  // lays the block out
+        const QTextLine row = block.layout()->lineAt(0);
+        // Each cell's first word: its column on screen and on paper.
+        std::size_t word = 0;
+        int at = 0;
+        for (const QString& cell : text.split(QLatin1Char('\t'))) {
+            if (!cell.isEmpty()) {
+                ASSERT_LT(word, printed->size());
+                const double screen = (row.cursorToX(at) - row.cursorToX(0)) / screenChar;
+                const double paper = ((*printed)[word].box.left() - paperLeft) / paperChar;
+                EXPECT_NEAR(paper, screen, 1.0) << cell.toStdString() << ", in characters from the line's start";
+                word += cell.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+            }
+            at += cell.size() + 1;
+        }
+    }
+    EXPECT_EQ(rows, 3) << "the table's heading and two rows";
 }
 
 TEST_F(HelpFixture, OneEntryPrintsOnlyItsTopic)

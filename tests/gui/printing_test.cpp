@@ -2,6 +2,7 @@
 #include "gui/frame/printing.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
+#include "pdf_text.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -9,14 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPrinter>
+#include <QFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -105,15 +107,6 @@ std::optional<PlacedPicture> ReadPlacedPicture(const QString& file, int widthPix
     return placed;
 }
 
-/// The width the printer may print on, in points: the page less the margins
-/// the print system gives a PDF printer.
-double PrintableWidthPoints()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    return printer.pageLayout().paintRect(QPageLayout::Inch).width() * 72;
-}
-
 TEST_F(PrintingFixture, PrintButtonPutsTheWindowImageOnOnePage)
 {
     const QString file = dir.filePath(QStringLiteral("form12.pdf"));
@@ -156,7 +149,7 @@ TEST_F(PrintingFixture, AWideWindowIsShrunkToThePrintableWidth)
     ASSERT_GT(widthPixels * 15, 11506);
     const auto placed = ReadPlacedPicture(file, widthPixels, heightPixels);
     ASSERT_TRUE(placed);
-    const double printable = PrintableWidthPoints();
+    const double printable = test::PrintableRectPoints().width();
     ASSERT_LT(printable, placed->pageWidth - 10) << "the PDF printer has no margins to test against";
     // Whole twips: half a twip is 0.025 pt.
     EXPECT_NEAR(placed->width, printable, 0.03);
@@ -200,6 +193,54 @@ TEST_F(PrintingFixture, CancellingTheFileNamePrintsNothing)
     UsePdf(QString());
     program.Show(WindowId::Form16);
     EXPECT_FALSE(program.Printer().PrintWindowImage(&program.Window(WindowId::Form16)));
+}
+
+// A line wider than the printable width wraps at the right margin, in the
+// text's own size: one long line shrinks neither its page nor the rest of the
+// document. A run without blanks breaks where the margin falls.
+TEST_F(PrintingFixture, ALineWiderThanThePageWrapsAtTheMargin)
+{
+    const QString file = dir.filePath(QStringLiteral("texts.pdf"));
+    UsePdf(file);
+    program.Show(WindowId::Form16);
+    QWidget* window = &program.Window(WindowId::Form16);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    const QString shortLine = QStringLiteral("A short line.");
+    ASSERT_TRUE(program.Printer().PrintTexts(window, {shortLine + QStringLiteral("\r\n")}, font));
+    const auto alone = test::PdfWords(file);
+    ASSERT_EQ(alone.size(), 1u);
+    ASSERT_FALSE(alone[0].words.empty());
+    const double height = alone[0].words[0].box.height();
+
+    QStringList words;
+    for (int i = 0; i < 80; ++i)
+        words << QStringLiteral("bearing%1").arg(i);
+    const QString run(400, QLatin1Char('W'));
+    const QString text = shortLine + QStringLiteral("\r\n") + words.join(QLatin1Char(' ')) + QStringLiteral("\r\n") +
+                         run + QStringLiteral("\r\n");
+    ASSERT_TRUE(program.Printer().PrintTexts(window, {text}, font));
+    const auto pages = test::PdfWords(file);
+    ASSERT_EQ(pages.size(), 1u);
+    const QRectF printable = test::PrintableRectPoints();
+    QStringList printed;
+    QString runPrinted;
+    std::vector<double> tops;
+    for (const test::PdfWord& word : pages[0].words) {
+        SCOPED_TRACE(word.text.toStdString());
+        EXPECT_NEAR(word.box.height(), height, 0.01);
+        EXPECT_GE(word.box.left(), printable.left() - 0.5);
+        EXPECT_LE(word.box.right(), printable.right() + 0.5);
+        if (word.text.startsWith(QLatin1Char('W')))
+            runPrinted += word.text;
+        else
+            printed << word.text;
+        if (std::find(tops.begin(), tops.end(), word.box.top()) == tops.end())
+            tops.push_back(word.box.top());
+    }
+    EXPECT_EQ(printed.join(QLatin1Char(' ')), shortLine + QLatin1Char(' ') + words.join(QLatin1Char(' ')));
+    EXPECT_EQ(runPrinted, run);
+    EXPECT_GE(tops.size(), 5u) << "the short line, the words on two or more, the run on two or more";
 }
 
 TEST_F(PrintingFixture, SelectPrinterPreselectsTheApplicationPrinter)
