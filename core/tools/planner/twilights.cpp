@@ -32,6 +32,14 @@ double WrapIntoDay(double t)
     return t;
 }
 
+/// How far apart two times of day are, hours: an estimate just after 0 h and
+/// one just before 24 h (0.0006 and 24.0006) are the same instant of the day.
+double HoursApart(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 24);
+    return std::min(d, 24 - d);
+}
+
 /// Whole seconds of an hour value; the estimates stay within a day or two.
 std::int32_t Seconds(double hours)
 {
@@ -116,7 +124,7 @@ void Times(Form2Variables& v)
         t = WrapIntoDay(t);
         v.EventUT = t;
 
-        if (std::fabs(t - WrapIntoDay(evaluatedUT)) <= kConverged) {
+        if (HoursApart(t, evaluatedUT) <= kConverged) {
             double z = t - v.ZD;
             if (z < 0)
                 z = z + 24;

@@ -47,7 +47,9 @@ inline constexpr double kAfterTableTwips = 4200;
 /// (s H + Lo - GAST + RA) / 15 added to the UT of the evaluation, brought into
 /// 0..24 h (values from 24 up to 24.016000002 are left as they are). The
 /// phenomenon has converged when the estimate and the UT of its evaluation
-/// (brought into the day alike) differ by at most 0.008000001 h.
+/// differ by at most 0.008000001 h as times of day (modulo 24 h, so that an
+/// event just after 0 h UT converges whichever side of 24 h its two times
+/// stand).
 /// TimeEstimate carries into the next call: on convergence it keeps the value
 /// it had before the converging pass.
 void Times(Form2Variables& vars);
