@@ -399,6 +399,49 @@ TEST_F(Form2Fixture, SunEventsNearMidnightUTPrintTheirZoneTimeAndAzimuth)
     }
 }
 
+TEST_F(Form2Fixture, SunThatNeverSetsOrNeverRisesPrintsNoTimesWhereItsTransitFallsOnAHalfMinute)
+{
+    // tools/planner_reference.py (python3-ephem): the Sun crosses none of the
+    // table's altitudes on these days. Our searches put every phenomenon at
+    // the lower (upper) transit, near 00:22:30 (12:26:30), and round it to
+    // both neighbouring minutes.
+    struct Case {
+        const char* name;
+        int day;
+        const char* month;
+        const char *latDeg, *latMin, *loDeg, *loMin;
+    };
+    static const std::string kNoTimes[] = {
+        "Start of AM Astronomical Twilight          ----                                 Sunset                                      ----",
+        "Start of AM Nautical Twilight              ----                                 End of PM Civil Twilight                    ----",
+        "Start of AM Civil Twilight                 ----                                 End of PM Nautical Twilight                 ----",
+        "Sunrise                                    ----                                 End of PM Astronomical Twilight             ----",
+    };
+    const Case cases[] = {
+        {"midnight sun at 80 30 N 100 E", 25, "Jun", "80", "30", "100", "0"},
+        {"polar night at 86 N 7 51.5 E", 21, "Dec", "86", "0", "7", "51.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type("txtLDeg", c.latDeg);
+        Type("txtLMin", c.latMin);
+        Choose("cboLo", "E");
+        Type("txtLoDeg", c.loDeg);
+        Type("txtLoMin", c.loMin);
+        Type("txtYear", "2031");
+        Choose("cboMonth", c.month);
+        Choose("cboDay", QString::number(c.day));
+        Click("cmdTwilights");
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+        const std::vector<std::string> printed = Printed();
+        const auto row = std::find_if(printed.begin(), printed.end(), [](const std::string& line) {
+            return line.rfind("Start of AM Astronomical Twilight", 0) == 0;
+        });
+        ASSERT_GE(printed.end() - row, 4) << "no table";
+        EXPECT_EQ(std::vector<std::string>(row, row + 4), std::vector<std::string>(kNoTimes, kNoTimes + 4));
+    }
+}
+
 // ---- Favourite places ----------------------------------------------------------
 
 TEST(Form2HandOver, UseLocationFillsThePositionAndTheAzimuthWindow)
