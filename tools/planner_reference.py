@@ -48,6 +48,10 @@ SUN_CASES = [
     ("45 S in June with zone -11", 2024, 6, 20, "45", "00.0", "S", "170", "30.0", "E", "-11", "00", 0, 0),
     ("manual zone +3 30 in November", 2023, 11, 3, "47", "34.0", "N", "52", "42.0", "W", "+3", "30", 1, 0),
     ("1950 with zone -6", 1950, 8, 30, "22", "34.0", "N", "88", "22.0", "E", "-6", "00", 0, 0),
+    ("sunset just after 0 h UT in zone +6 with daylight saving", 2066, 2, 24, "25", "40.5", "N", "90", "13.1", "W", "+6", "00", 0, 1),
+    ("sunrise just before 0 h UT in zone -6", 2031, 3, 20, "10", "00.0", "N", "91", "20.0", "E", "-6", "00", 0, 0),
+    ("80 30 N in the midnight sun with the lower transit near a half minute", 2031, 6, 25, "80", "30.0", "N", "100", "00.0", "E", "-7", "00", 0, 0),
+    ("86 N in the polar night with the upper transit near a half minute", 2031, 12, 21, "86", "00.0", "N", "7", "51.5", "E", "-1", "00", 0, 0),
 ]
 
 # The Moon's search is a low-precision one: where the Moon only grazes the

@@ -445,6 +445,21 @@ TEST(PlannerFix, BoxTextsForAFixNoFixAndThePolarDay)
     }
 }
 
+TEST(PlannerFix, ASunThatNeverSetsIsScannedThroughTheWholeDay)
+{
+    // 80 30 N 100 E on 25 June 2031: the Sun never sets (the reference
+    // table's row), and its lower transit falls near 00:22:30, where the
+    // searches of sunrise and sunset round to both neighbouring minutes.
+    pl::Form2Variables v;
+    auto canvas = NewCanvas();
+    const pl::Form2Controls c = Entries(2031, 6, 25, "80", "30.0", "N", "100", "00.0", "E", "-7", "1200");
+    ASSERT_TRUE(pl::ListPath(c, v, canvas).computed);
+    EXPECT_EQ(v.PhenomenonTimes[4], "----");
+    EXPECT_EQ(v.PhenomenonTimes[5], "----");
+    EXPECT_EQ(v.ScanStart, 0);
+    EXPECT_EQ(v.ScanEnd, 86400 - pl::kFixStepSeconds);
+}
+
 // ---- Moon's row ---------------------------------------------------------------------
 
 TEST(PlannerMoon, EventLinesStandAtTheirColumnsAndTheNoEventTextFollows)

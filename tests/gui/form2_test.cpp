@@ -28,6 +28,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -339,6 +340,106 @@ TEST_F(Form2Fixture, MidnightSunIsDayAtAnyHour)
     Click("CmdVisible");
     EXPECT_TRUE(PrintedContains("0000 to 2305."));
     Shot("midnight-sun");
+}
+
+TEST_F(Form2Fixture, SunEventsNearMidnightUTPrintTheirZoneTimeAndAzimuth)
+{
+    // tools/planner_reference.py (python3-ephem): on 24 Feb 2066 at
+    // 25 40.5 N 90 13.1 W the Sun sets at 00:00:02 UT on the 25th, Zn 260.35,
+    // which is 1900 on zone +5 (Auto +6 less the daylight-saving hour, or
+    // Manual +5), 1800 on +6 and 0000 on +0; at 10 N 91 20 E on 20 Mar 2031
+    // it rises at 05:59.2 of zone -6 (23:59 UT the day before), Zn 90.18.
+    struct Case {
+        const char* name;
+        int day;
+        const char* month;
+        const char* year;
+        const char *latDeg, *latMin, *loDeg, *loMin, *ew;
+        const char* manualZone;  // nullptr: Auto
+        bool dst;
+        const char* row;   // "Sunset" or "Sunrise"
+        const char* text;  // what that row prints
+    };
+    const Case cases[] = {
+        {"Auto +6 with DST", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", nullptr, true, "Sunset",
+         "1900 (Zn 260\u00BA)"},
+        {"Manual +5", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", "+5", false, "Sunset", "1900 (Zn 260\u00BA)"},
+        {"Auto +6", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", nullptr, false, "Sunset", "1800 (Zn 260\u00BA)"},
+        {"Manual +0", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", "+0", false, "Sunset", "0000 (Zn 260\u00BA)"},
+        {"Auto -6", 20, "Mar", "2031", "10", "0", "91", "20", "E", nullptr, false, "Sunrise", "0559 (Zn 090\u00BA)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type("txtLDeg", c.latDeg);
+        Type("txtLMin", c.latMin);
+        Choose("cboLo", c.ew);
+        Type("txtLoDeg", c.loDeg);
+        Type("txtLoMin", c.loMin);
+        Type("txtYear", c.year);
+        Choose("cboMonth", c.month);
+        Choose("cboDay", QString::number(c.day));
+        if (c.manualZone) {
+            QTest::mouseClick(Control<QRadioButton>("optZDManual"), Qt::LeftButton, {}, QPoint(6, 8));
+            Type("txtZDh", c.manualZone);
+        } else {
+            QTest::mouseClick(Control<QRadioButton>("optZDAuto"), Qt::LeftButton, {}, QPoint(6, 8));
+        }
+        if (Control<QCheckBox>("chkDST")->isChecked() != c.dst)
+            QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
+        Click("cmdTwilights");
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+        // The row's name, the blanks up to its tab column, then its entry.
+        const std::string row = c.row;
+        const std::vector<std::string> printed = Printed();
+        const auto line = std::find_if(printed.begin(), printed.end(),
+                                       [&row](const std::string& l) { return l.find(row) != std::string::npos; });
+        ASSERT_NE(line, printed.end());
+        const std::size_t entry = line->find_first_not_of(' ', line->find(row) + row.size());
+        EXPECT_EQ(line->substr(entry, std::string(c.text).size()), c.text) << *line;
+    }
+}
+
+TEST_F(Form2Fixture, SunThatNeverSetsOrNeverRisesPrintsNoTimesWhereItsTransitFallsOnAHalfMinute)
+{
+    // tools/planner_reference.py (python3-ephem): the Sun crosses none of the
+    // table's altitudes on these days. Our searches put every phenomenon at
+    // the lower (upper) transit, near 00:22:30 (12:26:30), and round it to
+    // both neighbouring minutes.
+    struct Case {
+        const char* name;
+        int day;
+        const char* month;
+        const char *latDeg, *latMin, *loDeg, *loMin;
+    };
+    static const std::string kNoTimes[] = {
+        "Start of AM Astronomical Twilight          ----                                 Sunset                                      ----",
+        "Start of AM Nautical Twilight              ----                                 End of PM Civil Twilight                    ----",
+        "Start of AM Civil Twilight                 ----                                 End of PM Nautical Twilight                 ----",
+        "Sunrise                                    ----                                 End of PM Astronomical Twilight             ----",
+    };
+    const Case cases[] = {
+        {"midnight sun at 80 30 N 100 E", 25, "Jun", "80", "30", "100", "0"},
+        {"polar night at 86 N 7 51.5 E", 21, "Dec", "86", "0", "7", "51.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Type("txtLDeg", c.latDeg);
+        Type("txtLMin", c.latMin);
+        Choose("cboLo", "E");
+        Type("txtLoDeg", c.loDeg);
+        Type("txtLoMin", c.loMin);
+        Type("txtYear", "2031");
+        Choose("cboMonth", c.month);
+        Choose("cboDay", QString::number(c.day));
+        Click("cmdTwilights");
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+        const std::vector<std::string> printed = Printed();
+        const auto row = std::find_if(printed.begin(), printed.end(), [](const std::string& line) {
+            return line.rfind("Start of AM Astronomical Twilight", 0) == 0;
+        });
+        ASSERT_GE(printed.end() - row, 4) << "no table";
+        EXPECT_EQ(std::vector<std::string>(row, row + 4), std::vector<std::string>(kNoTimes, kNoTimes + 4));
+    }
 }
 
 // ---- Favourite places ----------------------------------------------------------

@@ -32,6 +32,11 @@ inline constexpr int kMoon = 59;
 inline constexpr int kVenus = 60;
 inline constexpr int kSaturn = 63;
 
+/// Where Times found a phenomenon's hour angle: its own, or held at a
+/// transit because the Sun never climbs to (upper) or never sinks to (lower)
+/// the phenomenon's altitude that day.
+enum class HourAngleClamp : std::int8_t { None, UpperTransit, LowerTransit };
+
 /// One entry of a visible-body list.
 struct VisibleEntry {
     std::string Name;    ///< BodyNames of the body
@@ -84,6 +89,7 @@ struct Form2Variables : core::almanac::AlmanacState {
     /// civil, nautical, astronomical twilight.
     std::array<std::string, 9> PhenomenonTimes{};
     std::array<std::string, 9> RawPhenomenonTimes{};  ///< before the "----" rule
+    std::array<HourAngleClamp, 9> PhenomenonClamps{}; ///< of the last pass of each phenomenon's search
     std::string SunriseAzText;        ///< three digits "000".."360"
     std::string SunsetAzText;
     std::int16_t PhenomenonSide = 0;  ///< -1 morning, +1 evening
@@ -92,6 +98,7 @@ struct Form2Variables : core::almanac::AlmanacState {
     std::string PhenomenonText;       ///< result of one Times call
     std::int16_t TimesPass = 0;
     double EventUT = 0;               ///< hours, the last pass's estimate
+    HourAngleClamp EventClamp = HourAngleClamp::None;  ///< the last pass's hour angle
     double EventZT = 0;               ///< hours
     double EventHour = 0;             ///< whole hours of the last converged phenomenon
     double EventMinute = 0;           ///< its rounded minutes

@@ -32,6 +32,14 @@ double WrapIntoDay(double t)
     return t;
 }
 
+/// How far apart two times of day are, hours: an estimate just after 0 h and
+/// one just before 24 h (0.0006 and 24.0006) are the same instant of the day.
+double HoursApart(double a, double b)
+{
+    const double d = std::fmod(std::fabs(a - b), 24);
+    return std::min(d, 24 - d);
+}
+
 /// Whole seconds of an hour value; the estimates stay within a day or two.
 std::int32_t Seconds(double hours)
 {
@@ -49,17 +57,24 @@ void EvaluateSun(Form2Variables& v)
     v.Sun();
 }
 
-/// The hour angle (degrees) at which the Sun's centre stands at h0.
-double HourAngleAt(double h0Deg, double decDeg, double latDeg, double pi)
+struct HourAngle {
+    double deg = 0;
+    HourAngleClamp clamp = HourAngleClamp::None;
+};
+
+/// The hour angle (degrees) at which the Sun's centre stands at h0, held at
+/// a transit when the Sun does not reach h0 that day.
+HourAngle HourAngleAt(double h0Deg, double decDeg, double latDeg, double pi)
 {
     const double toRad = pi / 180;
     const double x = (std::sin(h0Deg * toRad) - std::sin(decDeg * toRad) * std::sin(latDeg * toRad)) /
                      (std::cos(decDeg * toRad) * std::cos(latDeg * toRad));
+    // Never climbs to h0 (a quotient that is not a number counts so too).
     if (!(x < 1))
-        return 0;  // never climbs to h0 (a quotient that is not a number counts so too)
+        return {0, HourAngleClamp::UpperTransit};
     if (x <= -1)
-        return 180;
-    return 90 - std::atan(x / std::sqrt(1 - x * x)) / toRad;
+        return {180, HourAngleClamp::LowerTransit};
+    return {90 - std::atan(x / std::sqrt(1 - x * x)) / toRad, HourAngleClamp::None};
 }
 
 /// The text of one table entry: the time, with the sunrise or sunset azimuth
@@ -110,13 +125,14 @@ void Times(Form2Variables& v)
         v.ZTSeconds = Seconds(zoneHours);
         EvaluateSun(v);
 
-        const double h = HourAngleAt(v.PhenomenonAltitude, v.Dec, v.Lat, v.Pi);
+        const HourAngle h = HourAngleAt(v.PhenomenonAltitude, v.Dec, v.Lat, v.Pi);
+        v.EventClamp = h.clamp;
         const double evaluatedUT = zoneHours + v.ZD;
-        double t = (v.PhenomenonSide * h + v.Lo - v.GAST + v.RA) / 15 + evaluatedUT;
+        double t = (v.PhenomenonSide * h.deg + v.Lo - v.GAST + v.RA) / 15 + evaluatedUT;
         t = WrapIntoDay(t);
         v.EventUT = t;
 
-        if (std::fabs(t - WrapIntoDay(evaluatedUT)) <= kConverged) {
+        if (HoursApart(t, evaluatedUT) <= kConverged) {
             double z = t - v.ZD;
             if (z < 0)
                 z = z + 24;
@@ -155,6 +171,7 @@ void Twilights(Form2Variables& v)
         v.PhenomenonAltitude = k <= 3 ? kTwilightAltitudes[static_cast<std::size_t>(k - 1)] : kSunriseAltitude;
         Times(v);
         v.PhenomenonTimes[static_cast<std::size_t>(k)] = v.PhenomenonText;
+        v.PhenomenonClamps[static_cast<std::size_t>(k)] = v.EventClamp;
     }
     v.ZTSeconds = static_cast<std::int32_t>(v.EventHour * 3600 + v.EventMinute * 60);
     SRSSAz(v);
@@ -165,6 +182,7 @@ void Twilights(Form2Variables& v)
     v.PhenomenonSide = 1;
     Times(v);
     v.PhenomenonTimes[5] = v.PhenomenonText;
+    v.PhenomenonClamps[5] = v.EventClamp;
     v.ZTSeconds = static_cast<std::int32_t>(v.EventHour * 3600 + v.EventMinute * 60);
     SRSSAz(v);
     v.SunsetAzText = FixedDigits(std::floor(v.BodyZn + 0.5), 3);
@@ -173,10 +191,15 @@ void Twilights(Form2Variables& v)
         v.PhenomenonAltitude = kTwilightAltitudes[static_cast<std::size_t>(8 - k)];
         Times(v);
         v.PhenomenonTimes[static_cast<std::size_t>(k)] = v.PhenomenonText;
+        v.PhenomenonClamps[static_cast<std::size_t>(k)] = v.EventClamp;
     }
 
-    // Neighbours that share one time mark phenomena that do not occur: the
-    // Sun clamped at a transit puts every deeper (or higher) altitude there.
+    // Neighbours held at one transit mark phenomena that do not occur: a Sun
+    // that never reaches an altitude never reaches the deeper (or higher)
+    // ones either. A lone one (sunrise and sunset of a Sun that culminates
+    // just below the horizon) keeps its transit time. The hour angles decide,
+    // not the printed minutes: two searches of one transit that end either
+    // side of a half minute print different minutes.
     v.RawPhenomenonTimes = v.PhenomenonTimes;
     constexpr std::array<std::pair<int, int>, 7> kPairs = {
         std::pair{2, 1}, std::pair{3, 2}, std::pair{4, 3}, std::pair{7, 8},
@@ -184,7 +207,8 @@ void Twilights(Form2Variables& v)
     for (const auto& [a, b] : kPairs) {
         const auto i = static_cast<std::size_t>(a);
         const auto j = static_cast<std::size_t>(b);
-        if (v.RawPhenomenonTimes[i] == v.RawPhenomenonTimes[j]) {
+        const HourAngleClamp clamp = v.PhenomenonClamps[i];
+        if (clamp != HourAngleClamp::None && clamp == v.PhenomenonClamps[j]) {
             v.PhenomenonTimes[i] = std::string(kNoPhenomenon);
             v.PhenomenonTimes[j] = std::string(kNoPhenomenon);
         }

@@ -47,7 +47,9 @@ inline constexpr double kAfterTableTwips = 4200;
 /// (s H + Lo - GAST + RA) / 15 added to the UT of the evaluation, brought into
 /// 0..24 h (values from 24 up to 24.016000002 are left as they are). The
 /// phenomenon has converged when the estimate and the UT of its evaluation
-/// (brought into the day alike) differ by at most 0.008000001 h.
+/// differ by at most 0.008000001 h as times of day (modulo 24 h, so that an
+/// event just after 0 h UT converges whichever side of 24 h its two times
+/// stand). EventClamp tells whether the last pass held H at a transit.
 /// TimeEstimate carries into the next call: on convergence it keeps the value
 /// it had before the converging pass.
 void Times(Form2Variables& vars);
@@ -58,9 +60,12 @@ void SRSSAz(Form2Variables& vars);
 
 /// Twilights: the eight phenomena in table order, the sunrise and sunset
 /// azimuths at the rounded minutes of their phenomena, and the "----" rule:
-/// the pairs (2, 1), (3, 2), (4, 3), (7, 8), (6, 7), (5, 6), (8, 1) whose raw
-/// texts are equal both become "----". Needs LatLong and the date and zone
-/// controls copied, RiseSetMode set and BodyListMode clear.
+/// the pairs (2, 1), (3, 2), (4, 3), (7, 8), (6, 7), (5, 6), (8, 1) whose hour
+/// angles were both held at the same transit (the Sun never reaches either
+/// altitude that day) both become "----"; a lone held phenomenon keeps its
+/// transit time. PhenomenonClamps keeps the eight holds, RawPhenomenonTimes
+/// the texts before the rule. Needs LatLong and the date and zone controls
+/// copied, RiseSetMode set and BodyListMode clear.
 void Twilights(Form2Variables& vars);
 
 /// DisplayTwilights: clears the canvas and prints the table from
