@@ -6,8 +6,10 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -15,6 +17,18 @@
 namespace gui::frame {
 
 using core::frame::TwipsToPixels;
+
+namespace {
+
+/// A box the student types into: a drop-down's own text field or a
+/// read-only result box is none.
+bool IsEntryBox(const QWidget* control)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(control);
+    return box && !box->isReadOnly() && !qobject_cast<const QComboBox*>(box->parentWidget());
+}
+
+} // namespace
 
 ToolWindow::ToolWindow(Program& program, WindowId id)
     : QWidget(nullptr,
@@ -59,6 +73,7 @@ void ToolWindow::EnsureLoaded()
     surface_ = surface;
     Load(surface);
     surface->show();
+    FocusFirstEntryBox();
 
     if (WindowDesignValues().centred) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -110,6 +125,22 @@ void ToolWindow::Unload()
     old->hide();
     old->setParent(nullptr);
     old->deleteLater();
+}
+
+void ToolWindow::FocusFirstEntryBox()
+{
+    // A load step that chose where the keyboard starts keeps its choice.
+    if (focusWidget())
+        return;
+    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if (IsEntryBox(control) && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled()
+            && control->isVisibleTo(this)) {
+            control->setFocus(Qt::OtherFocusReason);
+            // As when tabbing in: what is typed replaces a text already there.
+            static_cast<QLineEdit*>(control)->selectAll();
+            return;
+        }
+    }
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event)

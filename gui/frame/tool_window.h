@@ -54,6 +54,10 @@ protected:
 
 private:
     void Unload();
+    /// Puts the keyboard into the first entry box in tab order, unless the
+    /// load step put it elsewhere; a window without entry boxes keeps the
+    /// toolkit's choice.
+    void FocusFirstEntryBox();
 
     Program& program_;
     WindowId id_;
