@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
@@ -26,6 +27,13 @@ bool IsEntryBox(const QWidget* control)
 {
     const auto* box = qobject_cast<const QLineEdit*>(control);
     return box && !box->isReadOnly() && !qobject_cast<const QComboBox*>(box->parentWidget());
+}
+
+/// Buttons that a press carries out at once, as opposed to check boxes and
+/// options, which Enter leaves alone.
+bool IsPushButton(const QWidget* control)
+{
+    return qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control);
 }
 
 } // namespace
@@ -146,9 +154,20 @@ void ToolWindow::FocusFirstEntryBox()
 void ToolWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // The keypad's Enter carries the keypad modifier; it is Enter all the same.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // Enter presses the push button that has the focus, as Space does; the
+    // key reaches the window because the button itself ignores it.
+    if (enter && plain) {
+        if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && IsPushButton(focused)) {
+            if (!event->isAutoRepeat() && focused->isEnabled())
+                focused->click();
+            return;
+        }
+    }
     QAbstractButton* button = enter ? defaultButton_.data()
                               : event->key() == Qt::Key_Escape ? cancelButton_.data() : nullptr;
-    if (button && event->modifiers() == Qt::NoModifier && button->isEnabled()) {
+    if (button && plain && button->isEnabled()) {
         button->click();
         return;
     }

@@ -1,14 +1,19 @@
-// Where the keyboard starts in each window: every window opened through the
-// program, keys typed as the keyboard delivers them (to whatever control has
-// the focus).
+// Where the keyboard starts in each window and what Enter does: every window
+// opened through the program, keys typed as the keyboard delivers them (to
+// whatever control has the focus).
 
 #include "dialog_catcher.h"
 #include "program_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -29,7 +34,11 @@ struct KeyboardFixture : test::ProgramFixture {
         return w;
     }
 
-    /// Keys as the keyboard sends them: to the control that has the focus.
+    /// A key as the keyboard sends it: to the control that has the focus.
+    static void Key(ToolWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(w.windowHandle(), key, modifiers);
+    }
     static void Type(ToolWindow& w, const char* text)
     {
         for (const char* c = text; *c; ++c)
@@ -93,6 +102,72 @@ TEST_F(KeyboardFixture, EachWindowOpensWithTheKeyboardInItsFirstEntryBox)
         EXPECT_EQ(focused ? focused->objectName().toStdString() : "", c.box);
         Close(c.window);
     }
+}
+
+bool IsPushButton(const QWidget* control)
+{
+    return qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control);
+}
+
+// Every push button of every window, the launcher's and the print buttons
+// included, is pressed by Enter and by the keypad's Enter while it has the
+// focus. The buttons' commands are cut off for the walk, so that nothing
+// prints, computes or opens.
+TEST_F(KeyboardFixture, EnterPressesEveryFocusedPushButton)
+{
+    int walked = 0;
+    for (const auto& design : gui::frame::AllDesigns()) {
+        ToolWindow& w = Open(design.id);
+        SCOPED_TRACE(design.name);
+        std::vector<QAbstractButton*> buttons;
+        for (QAbstractButton* b : w.findChildren<QAbstractButton*>())
+            if (IsPushButton(b) && b->isVisibleTo(&w) && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+                buttons.push_back(b);
+        for (QAbstractButton* button : buttons) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
+            QSignalSpy clicks(button, &QAbstractButton::clicked);
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(w.focusWidget(), button);
+            Key(w, Qt::Key_Return);
+            EXPECT_EQ(clicks.count(), 1);
+            Key(w, Qt::Key_Enter, Qt::KeypadModifier);
+            EXPECT_EQ(clicks.count(), 2);
+            ++walked;
+        }
+        if (design.id != WindowId::Form3)
+            Close(design.id);
+    }
+    EXPECT_GT(walked, 100);
+}
+
+// Enter on a focused button does what a click does, also where the window
+// has a default button of its own.
+TEST_F(KeyboardFixture, EnterOnAFocusedButtonCarriesOutItsCommand)
+{
+    ToolWindow& main = program.Window(WindowId::Form3);
+    Launcher("cmdTVMDC")->setFocus(Qt::TabFocusReason);
+    Key(main, Qt::Key_Return);
+    EXPECT_TRUE(Shown(WindowId::Form17));
+
+    ToolWindow& about = Open(WindowId::frmAbout);
+    about.findChild<QAbstractButton*>(QStringLiteral("cmdCredits"))->setFocus(Qt::TabFocusReason);
+    Key(about, Qt::Key_Return);
+    EXPECT_TRUE(Shown(WindowId::frmCredits));
+    EXPECT_TRUE(Shown(WindowId::frmAbout));  // not its default OK
+
+    ToolWindow& printer = Open(WindowId::frmSelectPrinter);
+    printer.findChild<QAbstractButton*>(QStringLiteral("CancelButton"))->setFocus(Qt::TabFocusReason);
+    Key(printer, Qt::Key_Enter, Qt::KeypadModifier);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Shown(WindowId::frmSelectPrinter));
+
+    ToolWindow& moboard = Open(WindowId::Form20);
+    Type(moboard, "1200");
+    moboard.findChild<QAbstractButton*>(QStringLiteral("cmdClear"))->setFocus(Qt::TabFocusReason);
+    Key(moboard, Qt::Key_Return);
+    EXPECT_EQ(moboard.findChild<QLineEdit*>(QStringLiteral("txtTime1"))->text(), QString());
+    EXPECT_FALSE(ended);
 }
 
 } // namespace

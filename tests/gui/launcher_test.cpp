@@ -181,13 +181,16 @@ TEST_F(ProgramFixture, TheCheckCreatesAndLoadsNoWindow)
 TEST_F(ProgramFixture, AboutBoxShowsTitleVersionAndClosesOnEnterAndEscape)
 {
     program.Show(WindowId::Form3);
-    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    // The keypad's Enter comes with the keypad modifier.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
         program.Show(WindowId::frmAbout);
         ToolWindow& about = program.Window(WindowId::frmAbout);
         EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 4.6.0"));
         EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
                   QStringLiteral("Vellomar for the Kelmin Student"));
-        QTest::keyClick(&about, Qt::Key(key));
+        QTest::keyClick(&about, key, modifiers);
         QCoreApplication::processEvents();
         EXPECT_FALSE(about.isVisible()) << "key " << key;
     }
