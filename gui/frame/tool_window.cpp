@@ -8,18 +8,73 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace gui::frame {
 
 using core::frame::TwipsToPixels;
 
 namespace {
+
+/// A small printer drawn at whatever size the button asks for: a sheet going
+/// in at the top, the body, and a printed sheet coming out at the front.
+class PrinterIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal s = std::min(rect.width(), rect.height());
+        const QPointF origin(rect.x() + (rect.width() - s) / 2, rect.y() + (rect.height() - s) / 2);
+        const auto box = [&](qreal left, qreal top, qreal right, qreal bottom) {
+            return QRectF(origin + QPointF(left * s, top * s), origin + QPointF(right * s, bottom * s));
+        };
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        const QPen outline(QColor(64, 64, 64), std::max<qreal>(1, s / 16));
+        painter->setPen(outline);
+
+        painter->setBrush(Qt::white);
+        painter->drawRect(box(0.28, 0.06, 0.72, 0.40));
+
+        painter->setBrush(QColor(168, 168, 168));
+        painter->drawRoundedRect(box(0.06, 0.34, 0.94, 0.74), s / 12, s / 12);
+        painter->setBrush(QColor(40, 160, 40));
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(box(0.76, 0.42, 0.86, 0.52));
+
+        painter->setPen(outline);
+        painter->setBrush(Qt::white);
+        painter->drawRect(box(0.22, 0.58, 0.78, 0.94));
+        painter->setPen(QPen(QColor(64, 64, 64), std::max<qreal>(1, s / 24)));
+        for (const qreal y : {0.70, 0.80})
+            painter->drawLine(origin + QPointF(0.32 * s, y * s), origin + QPointF(0.68 * s, y * s));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new PrinterIconEngine; }
+};
+
+/// The print button's picture: the desktop theme's printer where it has
+/// one, else our own.
+QIcon PrinterIcon() { return QIcon::fromTheme(QStringLiteral("document-print"), QIcon(new PrinterIconEngine)); }
 
 /// A box the student types into: a drop-down's own text field or a
 /// read-only result box is none.
@@ -98,7 +153,7 @@ void ToolWindow::Load(QWidget* surface)
         return;
     auto* button = new QToolButton(surface);
     button->setObjectName(QString::fromLatin1(d.printButton));
-    button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    button->setIcon(PrinterIcon());
     button->setToolTip(QStringLiteral("Print window"));
     button->setAutoRaise(false);
     Place(button, d.printLeftTwips, d.printTopTwips, 310, 310);

@@ -6,9 +6,11 @@
 #include "program_fixture.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -168,6 +170,29 @@ TEST_F(KeyboardFixture, EnterOnAFocusedButtonCarriesOutItsCommand)
     Key(moboard, Qt::Key_Return);
     EXPECT_EQ(moboard.findChild<QLineEdit*>(QStringLiteral("txtTime1"))->text(), QString());
     EXPECT_FALSE(ended);
+}
+
+TEST_F(KeyboardFixture, PrintButtonsShowAPrinterNotTheSavePicture)
+{
+    const QImage save = qApp->style()->standardIcon(QStyle::SP_DialogSaveButton).pixmap(16).toImage();
+    for (const auto& design : gui::frame::AllDesigns()) {
+        if (!design.printButton)
+            continue;
+        ToolWindow& w = program.Loaded(design.id);
+        auto* button = w.findChild<QAbstractButton*>(QString::fromLatin1(design.printButton));
+        ASSERT_NE(button, nullptr) << design.name;
+        const QImage picture = button->icon().pixmap(16).toImage();
+        ASSERT_FALSE(picture.isNull()) << design.name;
+        EXPECT_NE(picture.convertToFormat(QImage::Format_ARGB32), save.convertToFormat(QImage::Format_ARGB32))
+            << design.name;
+        // Something is drawn, and not over the whole square.
+        int opaque = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                opaque += qAlpha(picture.pixel(x, y)) > 0;
+        EXPECT_GT(opaque, picture.width() * picture.height() / 4) << design.name;
+        EXPECT_LT(opaque, picture.width() * picture.height()) << design.name;
+    }
 }
 
 } // namespace
