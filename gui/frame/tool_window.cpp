@@ -6,15 +6,92 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QIconEngine>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace gui::frame {
 
 using core::frame::TwipsToPixels;
+
+namespace {
+
+/// A small printer drawn at whatever size the button asks for: a sheet going
+/// in at the top, the body, and a printed sheet coming out at the front.
+class PrinterIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal s = std::min(rect.width(), rect.height());
+        const QPointF origin(rect.x() + (rect.width() - s) / 2, rect.y() + (rect.height() - s) / 2);
+        const auto box = [&](qreal left, qreal top, qreal right, qreal bottom) {
+            return QRectF(origin + QPointF(left * s, top * s), origin + QPointF(right * s, bottom * s));
+        };
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        const QPen outline(QColor(64, 64, 64), std::max<qreal>(1, s / 16));
+        painter->setPen(outline);
+
+        painter->setBrush(Qt::white);
+        painter->drawRect(box(0.28, 0.06, 0.72, 0.40));
+
+        painter->setBrush(QColor(168, 168, 168));
+        painter->drawRoundedRect(box(0.06, 0.34, 0.94, 0.74), s / 12, s / 12);
+        painter->setBrush(QColor(40, 160, 40));
+        painter->setPen(Qt::NoPen);
+        painter->drawEllipse(box(0.76, 0.42, 0.86, 0.52));
+
+        painter->setPen(outline);
+        painter->setBrush(Qt::white);
+        painter->drawRect(box(0.22, 0.58, 0.78, 0.94));
+        painter->setPen(QPen(QColor(64, 64, 64), std::max<qreal>(1, s / 24)));
+        for (const qreal y : {0.70, 0.80})
+            painter->drawLine(origin + QPointF(0.32 * s, y * s), origin + QPointF(0.68 * s, y * s));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap picture(size);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return picture;
+    }
+
+    QIconEngine* clone() const override { return new PrinterIconEngine; }
+};
+
+/// The print button's picture: the desktop theme's printer where it has
+/// one, else our own.
+QIcon PrinterIcon() { return QIcon::fromTheme(QStringLiteral("document-print"), QIcon(new PrinterIconEngine)); }
+
+/// A box the student types into: a drop-down's own text field or a
+/// read-only result box is none.
+bool IsEntryBox(const QWidget* control)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(control);
+    return box && !box->isReadOnly() && !qobject_cast<const QComboBox*>(box->parentWidget());
+}
+
+/// Buttons that a press carries out at once, as opposed to check boxes and
+/// options, which Enter leaves alone.
+bool IsPushButton(const QWidget* control)
+{
+    return qobject_cast<const QPushButton*>(control) || qobject_cast<const QToolButton*>(control);
+}
+
+} // namespace
 
 ToolWindow::ToolWindow(Program& program, WindowId id)
     : QWidget(nullptr,
@@ -59,6 +136,7 @@ void ToolWindow::EnsureLoaded()
     surface_ = surface;
     Load(surface);
     surface->show();
+    FocusFirstEntryBox();
 
     if (WindowDesignValues().centred) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -75,7 +153,7 @@ void ToolWindow::Load(QWidget* surface)
         return;
     auto* button = new QToolButton(surface);
     button->setObjectName(QString::fromLatin1(d.printButton));
-    button->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    button->setIcon(PrinterIcon());
     button->setToolTip(QStringLiteral("Print window"));
     button->setAutoRaise(false);
     Place(button, d.printLeftTwips, d.printTopTwips, 310, 310);
@@ -112,12 +190,39 @@ void ToolWindow::Unload()
     old->deleteLater();
 }
 
+void ToolWindow::FocusFirstEntryBox()
+{
+    // A load step that chose where the keyboard starts keeps its choice.
+    if (focusWidget())
+        return;
+    for (QWidget* control = nextInFocusChain(); control != this; control = control->nextInFocusChain()) {
+        if (IsEntryBox(control) && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled()
+            && control->isVisibleTo(this)) {
+            control->setFocus(Qt::OtherFocusReason);
+            // As when tabbing in: what is typed replaces a text already there.
+            static_cast<QLineEdit*>(control)->selectAll();
+            return;
+        }
+    }
+}
+
 void ToolWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // The keypad's Enter carries the keypad modifier; it is Enter all the same.
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    // Enter presses the push button that has the focus, as Space does; the
+    // key reaches the window because the button itself ignores it.
+    if (enter && plain) {
+        if (auto* focused = qobject_cast<QAbstractButton*>(focusWidget()); focused && IsPushButton(focused)) {
+            if (!event->isAutoRepeat() && focused->isEnabled())
+                focused->click();
+            return;
+        }
+    }
     QAbstractButton* button = enter ? defaultButton_.data()
                               : event->key() == Qt::Key_Escape ? cancelButton_.data() : nullptr;
-    if (button && event->modifiers() == Qt::NoModifier && button->isEnabled()) {
+    if (button && plain && button->isEnabled()) {
         button->click();
         return;
     }

@@ -44,7 +44,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
-    /// The buttons that Enter and Escape press when no control takes the key.
+    /// The buttons that Enter and Escape press when no control takes the key;
+    /// Enter on a focused push button presses that button instead.
     void SetDefaultButton(QAbstractButton* button) { defaultButton_ = button; }
     void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,6 +55,10 @@ protected:
 
 private:
     void Unload();
+    /// Puts the keyboard into the first entry box in tab order, unless the
+    /// load step put it elsewhere; a window without entry boxes keeps the
+    /// toolkit's choice.
+    void FocusFirstEntryBox();
 
     Program& program_;
     WindowId id_;

@@ -71,11 +71,9 @@ void frmPrintHelp::Load(QWidget* surface)
     gui::frame::Put(cboPrintHelpList_, Rect{240, 600, 4440, 315});
 
     // Neither button is pressed by Enter or Escape from elsewhere; each
-    // takes Enter only while it has the focus.
+    // takes Enter only while it has the focus, as every push button does.
     QPushButton* ok = gui::frame::MakeButton(surface, "cmdOKButton", "OK", Rect{960, 1560, 1215, 375});
     QPushButton* cancel = gui::frame::MakeButton(surface, "CancelButton", "&Cancel", Rect{2745, 1560, 1215, 375});
-    ok->setAutoDefault(true);
-    cancel->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmPrintHelp::PrintHelpTopics);
     connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     setTabOrder(cboPrintHelpList_, ok);

@@ -1,12 +1,9 @@
-#include "gui/frame/program.h"
-#include "gui/frame/tool_window.h"
+#include "program_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -16,37 +13,10 @@
 
 namespace {
 
-using gui::frame::Program;
 using gui::frame::ToolWindow;
 using gui::frame::WindowId;
 
-// A program whose end is recorded instead of quitting the test's event loop.
-// It runs in a folder of its own: opening the favourites creates their file
-// in the current folder.
-struct ProgramFixture : ::testing::Test {
-    QTemporaryDir folder;
-    QString previousFolder = QDir::currentPath();
-    bool ended = false;
-    Program program{[this] { ended = true; }};
-
-    ProgramFixture() { QDir::setCurrent(folder.path()); }
-    ~ProgramFixture() override { QDir::setCurrent(previousFolder); }
-
-    QAbstractButton* Launcher(const char* name)
-    {
-        return program.Window(WindowId::Form3).findChild<QAbstractButton*>(QString::fromLatin1(name));
-    }
-    void Close(WindowId id)
-    {
-        program.Window(id).close();
-        QCoreApplication::processEvents();
-    }
-    bool Shown(WindowId id) const
-    {
-        const ToolWindow* w = program.Existing(id);
-        return w && w->isVisible();
-    }
-};
+using test::ProgramFixture;
 
 struct LauncherCase {
     const char* button;
@@ -211,13 +181,16 @@ TEST_F(ProgramFixture, TheCheckCreatesAndLoadsNoWindow)
 TEST_F(ProgramFixture, AboutBoxShowsTitleVersionAndClosesOnEnterAndEscape)
 {
     program.Show(WindowId::Form3);
-    for (int key : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+    // The keypad's Enter comes with the keypad modifier.
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
         program.Show(WindowId::frmAbout);
         ToolWindow& about = program.Window(WindowId::frmAbout);
         EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 4.6.0"));
         EXPECT_EQ(about.findChild<QLabel*>(QStringLiteral("lblTitle"))->text(),
                   QStringLiteral("Vellomar for the Kelmin Student"));
-        QTest::keyClick(&about, Qt::Key(key));
+        QTest::keyClick(&about, key, modifiers);
         QCoreApplication::processEvents();
         EXPECT_FALSE(about.isVisible()) << "key " << key;
     }
