@@ -6,12 +6,14 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPen>
 #include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <variant>
 
 namespace gui::frame {
@@ -76,7 +78,9 @@ core::frame::Canvas& CanvasWidget::Record()
 
 void CanvasWidget::Replay(const core::frame::Canvas& record)
 {
+    // A copy brings its source's revision, which says nothing of the picture.
     record_ = record;
+    pictureValid_ = false;
     Record();
     update();
 }
@@ -95,30 +99,70 @@ QFont CanvasWidget::ToQFont(const core::frame::CanvasFont& font)
     return f;
 }
 
+namespace {
+
+// A canvas font made ready for one replay: resolved once, however many
+// texts use it.
+struct ReplayFont {
+    core::frame::CanvasFont key;
+    QFont font;
+    bool fixedPitch = false;
+    QFontMetricsF metrics{QFont()};
+};
+
+class ReplayFonts {
+public:
+    explicit ReplayFonts(const core::frame::FontMetrics& measures) : measures_(measures) {}
+
+    const ReplayFont& For(const core::frame::CanvasFont& key)
+    {
+        for (const ReplayFont& f : fonts_)
+            if (f.key == key)
+                return f;
+        ReplayFont& f = fonts_.emplace_back();
+        f.key = key;
+        f.font = CanvasWidget::ToQFont(key);
+        // A fixed-pitch face must keep the record's column width, or long
+        // work-form lines drift off their tab columns.
+        f.fixedPitch = QFontInfo(f.font).fixedPitch();
+        if (f.fixedPitch) {
+            const double wanted = TwipsToPixelsF(measures_.Cell(key).columnWidthTwips);
+            const double actual = QFontMetricsF(f.font).horizontalAdvance(QLatin1Char('0'));
+            f.font.setLetterSpacing(QFont::AbsoluteSpacing, wanted - actual);
+        }
+        f.metrics = QFontMetricsF(f.font);
+        return f;
+    }
+
+private:
+    const core::frame::FontMetrics& measures_;
+    std::deque<ReplayFont> fonts_;  // stays where it is as fonts are added
+};
+
+} // namespace
+
 void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
-    // The last text drawn: its line, where the record ends it and where its
-    // ink really ends.
-    double lastYTwips = -1;
+    ReplayFonts fonts(record.Metrics());
+    const ReplayFont* fontInUse = nullptr;
+    // The last text drawn: its line, where the record ends it, and where it
+    // starts as drawn (its real end is measured only when a text follows on).
+    const core::frame::CanvasText* last = nullptr;
+    const ReplayFont* lastFont = nullptr;
+    QString lastShown;
+    double lastX = 0;
     double lastRecordEndTwips = -1;
-    double lastDrawnEnd = 0;
     for (const auto& op : record.Ops()) {
         if (const auto* text = std::get_if<core::frame::CanvasText>(&op)) {
-            QFont font = ToQFont(text->font);
-            // A fixed-pitch face must keep the record's column width, or long
-            // work-form lines drift off their tab columns.
-            const bool fixedPitch = QFontInfo(font).fixedPitch();
-            if (fixedPitch) {
-                const double wanted = TwipsToPixelsF(record.Metrics().Cell(text->font).columnWidthTwips);
-                const double actual = QFontMetricsF(font).horizontalAdvance(QLatin1Char('0'));
-                font.setLetterSpacing(QFont::AbsoluteSpacing, wanted - actual);
+            const ReplayFont& font = fonts.For(text->font);
+            if (&font != fontInUse) {
+                painter.setFont(font.font);
+                fontInUse = &font;
             }
-            painter.setFont(font);
             painter.setPen(ToQColor(text->colour));
-            const QFontMetricsF metrics(font);
-            const QString shown = QString::fromStdString(text->text);
+            QString shown = QString::fromStdString(text->text);
             // The record measures a proportional face by its average width; a
             // text printed straight after another (a bold word inside a line)
             // starts at that one's real end, as printing at the current
@@ -126,13 +170,15 @@ void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
             // Tab's column stays where the record put it.
             double x = TwipsToPixelsF(text->xTwips);
             const bool continues =
-                text->yTwips == lastYTwips && std::fabs(text->xTwips - lastRecordEndTwips) < 0.5;
-            if (continues && !fixedPitch)
-                x = lastDrawnEnd;
-            painter.drawText(QPointF(x, TwipsToPixelsF(text->yTwips) + metrics.ascent()), shown);
-            lastYTwips = text->yTwips;
+                last && text->yTwips == last->yTwips && std::fabs(text->xTwips - lastRecordEndTwips) < 0.5;
+            if (continues && !font.fixedPitch)
+                x = lastX + lastFont->metrics.horizontalAdvance(lastShown);
+            painter.drawText(QPointF(x, TwipsToPixelsF(text->yTwips) + font.metrics.ascent()), shown);
+            last = text;
+            lastFont = &font;
+            lastShown = std::move(shown);
+            lastX = x;
             lastRecordEndTwips = text->xTwips + record.Metrics().TextWidthTwips(text->font, text->text);
-            lastDrawnEnd = x + metrics.horizontalAdvance(shown);
         } else if (const auto* line = std::get_if<core::frame::CanvasLine>(&op)) {
             painter.setPen(ToPen(line->colour, line->style, line->widthPixels));
             painter.drawLine(QPointF(TwipsToPixelsF(line->x1Twips), TwipsToPixelsF(line->y1Twips)),
@@ -154,10 +200,29 @@ void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
     painter.restore();
 }
 
-void CanvasWidget::paintEvent(QPaintEvent* /*event*/)
+void CanvasWidget::paintEvent(QPaintEvent* event)
 {
+    if (record_.Ops().empty())
+        return;
+    // The picture is redrawn only when the record or the widget changed; a
+    // paint after the window was uncovered or moved copies it.
+    const double ratio = devicePixelRatioF();
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)), static_cast<int>(std::ceil(height() * ratio)));
+    if (!pictureValid_ || pictureRevision_ != record_.Revision() || picture_.size() != pixels ||
+        picture_.devicePixelRatio() != ratio) {
+        if (picture_.size() != pixels)
+            picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        QPainter painter(&picture_);
+        Render(painter, record_);
+        pictureRevision_ = record_.Revision();
+        pictureValid_ = true;
+    }
     QPainter painter(this);
-    Render(painter, record_);
+    const QRect area = event->rect();
+    painter.drawImage(area, picture_,
+                      QRectF(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio));
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)

@@ -3,17 +3,22 @@
 #include "core/frame/canvas.h"
 
 #include <QFont>
+#include <QImage>
 #include <QWidget>
+
+#include <cstdint>
 
 class QPainter;
 
 namespace gui::frame {
 
 /// A window's persistent drawing surface: replays a core canvas record with
-/// QPainter on every paint, so what was printed stays until the record is
-/// cleared and comes back after the window was covered. It lies below the
-/// window's controls and lets mouse clicks through to them. Grabbing the
-/// window (the print button) paints it through the same path.
+/// QPainter, so what was printed stays until the record is cleared and comes
+/// back after the window was covered. The replay is kept as a picture until
+/// the record's revision or the widget's size changes, so a paint of an
+/// unchanged record only copies it. It lies below the window's controls and
+/// lets mouse clicks through to them. Grabbing the window (the print button)
+/// paints it through the same path.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
@@ -35,7 +40,7 @@ public:
     static void Render(QPainter& painter, const core::frame::Canvas& record);
 
     /// The Qt font for a canvas font: its name, pixel size at 96 dpi, bold
-    /// and underline. Installs the face substitutions on first use.
+    /// and underline. Installs the design faces on first use.
     static QFont ToQFont(const core::frame::CanvasFont& font);
 
 protected:
@@ -44,6 +49,9 @@ protected:
 
 private:
     core::frame::Canvas record_;
+    QImage picture_;                      // record_ replayed, for the next paints
+    std::uint64_t pictureRevision_ = 0;
+    bool pictureValid_ = false;
 };
 
 } // namespace gui::frame
