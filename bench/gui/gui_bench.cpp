@@ -11,7 +11,9 @@
 // give --benchmark_repetitions=N to change that. Instructions per press:
 // bench/gui/callgrind.sh CASE (it counts inside PressAndRepaint only). With
 // VELLOMAR_SCREENSHOTS set to a folder, each case saves the window as its
-// first press left it, to check that the press did what it should.
+// first press left it, to check that the press did what it should. A case
+// that cannot run (a control missing, a message box) makes the program fail;
+// the test build runs every case once that way (ctest -R gui_bench).
 
 #include "gui/frame/fonts.h"
 #include "gui/frame/locale.h"
@@ -183,6 +185,15 @@ struct Case {
 
 namespace {
 
+/// A case that could not run: the program ends with a failure.
+bool anyFailed = false;
+
+void Fail(benchmark::State& state, const std::string& why)
+{
+    anyFailed = true;
+    state.SkipWithError(why.c_str());
+}
+
 void Run(benchmark::State& state, const Case& c)
 {
     Session session;
@@ -208,12 +219,12 @@ void Run(benchmark::State& state, const Case& c)
         if (!folder.isEmpty())
             painted->grab().save(QDir(folder).filePath(QString::fromStdString(c.name).replace('/', '-') + ".png"));
     } catch (const Failure& failure) {
-        state.SkipWithError(failure.what());
+        Fail(state, failure.what());
         return;
     }
     if (!session.catcher.Texts().isEmpty()) {
         const std::string said = session.catcher.Texts().join(QStringLiteral(" | ")).toStdString();
-        state.SkipWithError(("a message box: " + said).c_str());
+        Fail(state, "a message box: " + said);
         return;
     }
     for (auto _ : state) {
@@ -225,7 +236,7 @@ void Run(benchmark::State& state, const Case& c)
         PressAndRepaint(session, c.press, *painted);
     }
     if (!session.catcher.Texts().isEmpty())
-        state.SkipWithError("a press in the timed loop gave a message");
+        Fail(state, "a press in the timed loop gave a message");
 }
 
 // ---- The sight-taking tools --------------------------------------------------------
@@ -669,5 +680,5 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return anyFailed ? 1 : 0;
 }
