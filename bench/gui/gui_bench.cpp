@@ -19,13 +19,13 @@
 #include "gui/frame/locale.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
+#include "gui/tools/noon/form5.h"
 #include "gui/tools/planner/form2.h"
 #include "gui/tools/sight_reduction/form1.h"
-#include "gui/tools/noon/form5.h"
 #include "tests/gui/dialog_catcher.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
@@ -33,7 +33,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -403,12 +402,6 @@ std::vector<Case> Cases()
              s.TypeAll({{"txtTime", "203000"}, {"txtHsDeg", "41"}});
          },
          Press("cmdReduce"), {}, {}, SightReductionDate});
-    add({"SightReduction/MeridianDiagram", W::Form1,
-         [](Session& s) {
-             SunSight(s);
-             s.Click("cmdReduce");
-         },
-         Press("cmdMerDiag"), {}, W::Form22, SightReductionDate});
     add({"EstablishFix/Fix", W::Form1,
          [](Session& s) {
              TwoSavedStarSights(s);
@@ -430,7 +423,6 @@ std::vector<Case> Cases()
 
     // Noon sight and the almanac-table tools.
     add({"NoonSight/NoonSight", W::Form5, NoonSight, Press("cmdNoonSight"), {}, {}, NoonDate});
-    add({"NoonSight/ZoneTimeOfLAN", W::Form5, NoonSight, Press("cmdLAN"), {}, {}, NoonDate});
     const auto fiveSights = [](Session& s) {
         const char* const rows[][3] = {{"120000", "30", "10.0"}, {"120100", "30", "20.0"}, {"120200", "30", "31.0"},
                                        {"120300", "30", "38.0"}, {"120400", "30", "50.0"}};
@@ -441,7 +433,6 @@ std::vector<Case> Cases()
             s.Type(("txtHsMin(" + n + ")").c_str(), rows[i][2]);
         }
     };
-    add({"SightAveraging/Analyze", W::Form9, fiveSights, Press("cmdAnalyze")});
     add({"SightAveraging/Average", W::Form9,
          [fiveSights](Session& s) {
              fiveSights(s);
@@ -523,7 +514,13 @@ std::vector<Case> Cases()
         s.Choose("cboL2", "N");
         s.Choose("cboLo2", "W");
     };
-    add({"Sailings/GreatCircle", W::Form12, greatCircle, Press("cmdCalculate")});
+    // The route's points: one press per Calculate, which (untimed) gives the button back.
+    add({"Sailings/PointsOnRoute", W::Form12, greatCircle, Press("cmdPoints"),
+         [](Session& s) {
+             s.Use(W::Form12);
+             s.Click("cmdCalculate");
+         },
+         W::frmPointsOnGCR});
     add({"PointsOnGreatCircle/PointLatitude", W::Form12,
          [greatCircle](Session& s) {
              greatCircle(s);
@@ -541,18 +538,6 @@ std::vector<Case> Cases()
                         {"txtSpeed", "10"}});
          },
          Press("cmdCalculateD")});
-    add({"Bearings/FixCrossBearings", W::Form21,
-         [](Session& s) {
-             s.TypeAll({{"txtL1Deg", "41"}, {"txtL1Min", "0"}, {"txtLo1Deg", "71"}, {"txtLo1Min", "0"},
-                        {"txtL2Deg", "41"}, {"txtL2Min", "0"}, {"txtLo2Deg", "70"}, {"txtLo2Min", "50"},
-                        {"txtBg1", "217"}, {"txtBg2", "143"}});
-         },
-         Press("cmdCalculateF2")});
-    add({"Bearings/CourseMadeGood", W::Form21,
-         [](Session& s) {
-             s.TypeAll({{"txtB1", "63"}, {"txtB2", "81"}, {"txtB3", "104"}, {"txtI1", "1"}, {"txtI2", "1"}});
-         },
-         Press("cmdCalculateC")});
     add({"MoBoard/TypeA", W::Form20,
          [](Session& s) {
              s.TypeAll({{"txtTime1", "1000"}, {"txtTime2", "1006"}, {"txtBearing1", "15"}, {"txtBearing2", "25"},
@@ -593,19 +578,8 @@ std::vector<Case> Cases()
              s.TypeAll({{"txtHE", "10"}, {"txtHO", "200"}, {"txtHsDeg", "0"}, {"txtHsMin", "30"}});
          },
          Press("cmdCalculate")});
-    add({"NavigationMath/Interpolate", W::Form15,
-         [](Session& s) {
-             s.TypeAll({{"txtC1", "10"}, {"txtC2", "12"}, {"txtC3", "20"}, {"txtR1", "0"}, {"txtR2", "3"},
-                        {"txtR3", "10"}, {"txtK1", "100"}, {"txtK2", "110"}, {"txtK3", "120"}, {"txtK4", "140"}});
-         },
-         Press("cmdInterpolate")});
     add({"NavigationMath/Convert", W::Form15, [](Session& s) { s.TypeAll({{"txtHsDeg", "1"}, {"txtTime", "013000"}}); },
          Press("cmdConvert")});
-    add({"NavigationMath/TypeAngleSum", W::Form15,
-         [](Session& s) {
-             s.TypeAll({{"txtDeg1", "350"}, {"txtMin1", "30.0"}, {"txtDeg2", "20"}, {"txtMin2", "45.5"}});
-         },
-         [](Session& s) { s.Key("txtMin2", '5'); }, [](Session& s) { s.Key("txtMin2", Qt::Key_Backspace); }});
     add({"SpeedTimeDistance/Time", W::Form16, [](Session& s) { s.TypeAll({{"txtDistance", "100"}, {"txtSpeed", "6"}}); },
          Press("cmdTime")});
     add({"TVMDC/TypeTrue", W::Form17,
