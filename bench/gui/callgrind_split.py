@@ -26,9 +26,7 @@ from collections import defaultdict
 
 def read_graph(path):
     names = {}
-    self_cost = defaultdict(int)
     edges = defaultdict(int)  # (caller, callee) -> inclusive cost
-    calls = defaultdict(int)  # callee -> number of calls
     total = 0
     fn = None
     cfn = None
@@ -51,8 +49,9 @@ def read_graph(path):
             elif line.startswith("cfn="):
                 cfn = name_of(line[4:])
             elif line.startswith("calls="):
+                # The call counts include calls made while collection was
+                # off (the set-up); only the costs are of the presses.
                 pending_call = True
-                calls[cfn] += int(line[6:].split()[0])
             elif line.startswith(("summary:", "totals:")):
                 total = total or int(line.split()[1])
             elif line and (line[0].isdigit() or line[0] in "+-*"):
@@ -61,9 +60,7 @@ def read_graph(path):
                 if pending_call:
                     edges[(fn, cfn)] += cost
                     pending_call = False
-                else:
-                    self_cost[fn] += cost
-    return total, edges, calls
+    return total, edges
 
 
 def short(name):
@@ -75,7 +72,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     presses = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    total, edges, calls = read_graph(sys.argv[1])
+    total, edges = read_graph(sys.argv[1])
 
     def is_canvas(name):
         return short(name).startswith("gui::frame::CanvasWidget::")
@@ -87,7 +84,6 @@ def main():
         return short(name) == "gui::tools::planner::Form2::Timer1_Timer"
 
     canvas = to_qfont = draw_text = core = controls = timer = 0
-    paints = 0
     for (caller, callee), cost in edges.items():
         if short(callee) == "gui::frame::CanvasWidget::paintEvent" and not is_canvas(caller):
             canvas += cost
@@ -102,17 +98,13 @@ def main():
             controls += cost
         if is_timer(callee) and not is_timer(caller):
             timer += cost
-    for name, count in calls.items():
-        if short(name) == "gui::frame::CanvasWidget::paintEvent":
-            paints += count
     other = total - canvas - core - controls - timer
 
     def row(label, cost, note=""):
         share = 100.0 * cost / total if total else 0
         print(f"  {label:<8} {cost / presses / 1e6:8.2f} M  {share:5.1f} %{note}")
 
-    print(f"{sys.argv[1]}: {total / presses / 1e6:.2f} M instructions per press, "
-          f"{paints / presses:g} canvas paints per press")
+    print(f"{sys.argv[1]}: {total / presses / 1e6:.2f} M instructions per press")
     row("canvas", canvas, f"   (ToQFont {to_qfont / presses / 1e6:.2f} M, drawText {draw_text / presses / 1e6:.2f} M)")
     row("core", core)
     row("controls", controls)
