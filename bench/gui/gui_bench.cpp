@@ -7,8 +7,9 @@
 // Run (Release build, no display needed):
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/gui/vellomar_gui_bench [--benchmark_filter=Planner]
 // Each case reports the mean, median, spread of 5 repetitions of process
-// processor time ("CPU", what counts on a machine shared with other work);
-// give --benchmark_repetitions=N to change that. Instructions per press:
+// processor time ("CPU", what counts on a machine shared with other work,
+// all threads) and of the interface thread's alone (main_thread_ms); give
+// --benchmark_repetitions=N to change that. Instructions per press:
 // bench/gui/callgrind.sh CASE (it counts inside PressAndRepaint only). With
 // VELLOMAR_SCREENSHOTS set to a folder, each case saves the window as its
 // first press left it, to check that the press did what it should. A case
@@ -38,6 +39,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -184,6 +186,13 @@ struct Case {
 
 namespace {
 
+double ThreadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 /// A case that could not run: the program ends with a failure.
 bool anyFailed = false;
 
@@ -226,14 +235,21 @@ void Run(benchmark::State& state, const Case& c)
         Fail(state, "a message box: " + said);
         return;
     }
+    double mainThreadSeconds = 0;
     for (auto _ : state) {
         if (c.reset) {
             state.PauseTiming();
             c.reset(session);
             state.ResumeTiming();
         }
+        const double before = ThreadCpuSeconds();
         PressAndRepaint(session, c.press, *painted);
+        mainThreadSeconds += ThreadCpuSeconds() - before;
     }
+    // The toolkit hands some image work to its pool of threads: the process
+    // time counts them, this is the interface thread's (what the student
+    // waits for; callgrind counts this thread only).
+    state.counters["main_thread_ms"] = benchmark::Counter(mainThreadSeconds * 1e3, benchmark::Counter::kAvgIterations);
     if (!session.catcher.Texts().isEmpty())
         Fail(state, "a press in the timed loop gave a message");
 }
