@@ -3,27 +3,31 @@
 #include "core/frame/canvas.h"
 
 #include <QFont>
-#include <QImage>
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class QPainter;
 
 namespace gui::frame {
 
+class PreparedReplay;
+
 /// A window's persistent drawing surface: replays a core canvas record with
-/// QPainter, so what was printed stays until the record is cleared and comes
-/// back after the window was covered. The replay is kept as a picture until
-/// the record's revision or the widget's size changes, so a paint of an
-/// unchanged record only copies it. It lies below the window's controls and
-/// lets mouse clicks through to them. Grabbing the window (the print button)
+/// QPainter on every paint, so what was printed stays until the record is
+/// cleared and comes back after the window was covered. The replay is
+/// prepared once for each revision of the record (fonts resolved, every
+/// text's place found and its glyphs shaped), and a paint draws only what
+/// lies in the area it covers. It lies below the window's controls and lets
+/// mouse clicks through to them. Grabbing the window (the print button)
 /// paints it through the same path.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
 public:
     explicit CanvasWidget(QWidget* parent = nullptr);
+    ~CanvasWidget() override;
 
     /// The live record, sized to this widget in twips (also before the widget
     /// is first shown, when a hidden window is drawn on). After drawing into
@@ -49,9 +53,8 @@ protected:
 
 private:
     core::frame::Canvas record_;
-    QImage picture_;                      // record_ replayed, for the next paints
-    std::uint64_t pictureRevision_ = 0;
-    bool pictureValid_ = false;
+    std::unique_ptr<PreparedReplay> prepared_;  // of record_ at preparedRevision_
+    std::uint64_t preparedRevision_ = 0;
 };
 
 } // namespace gui::frame

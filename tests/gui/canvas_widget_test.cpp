@@ -130,9 +130,10 @@ TEST(CanvasWidget, RepaintsFromTheRecordUntilCleared)
     EXPECT_NE(canvas->grab().toImage().pixelColor(200, 100), QColor(Qt::red));
 }
 
-// A canvas keeps its replay as a picture between paints; every change of
-// what it shows must reach the screen all the same.
-TEST(CanvasWidget, AKeptPictureFollowsEveryChangeOfTheRecordAndTheSize)
+// A canvas prepares its replay once for each revision of its record and
+// keeps it between paints; every change of what it shows must reach the
+// screen all the same.
+TEST(CanvasWidget, WhatIsShownFollowsEveryChangeOfTheRecordAndTheSize)
 {
     QWidget window;
     window.resize(400, 200);
