@@ -132,6 +132,7 @@ bool Canvas::SetSize(double widthTwips, double heightTwips)
 void Canvas::Clear()
 {
     ops_.clear();
+    ++revision_;
     xTwips_ = ToTwipsX(0);
     yTwips_ = ToTwipsY(0);
 }
@@ -186,11 +187,17 @@ void Canvas::NextLine()
     yTwips_ += Cell().lineHeightTwips;
 }
 
+void Canvas::Add(CanvasOp op)
+{
+    ops_.push_back(std::move(op));
+    ++revision_;
+}
+
 void Canvas::PrintText(const std::string& text)
 {
     if (text.empty())
         return;
-    ops_.push_back(CanvasText{xTwips_, yTwips_, text, font_, foreColour_});
+    Add(CanvasText{xTwips_, yTwips_, text, font_, foreColour_});
     xTwips_ += metrics_.TextWidthTwips(font_, text);
 }
 
@@ -261,7 +268,7 @@ bool Canvas::RecordLine(double x1, double y1, double x2, double y2, Rgb colour)
     if (!Finite({tx1, ty1, tx2, ty2}))
         return false;
     if (drawStyle_ != DrawStyle::Transparent)
-        ops_.push_back(CanvasLine{tx1, ty1, tx2, ty2, colour, drawStyle_, drawWidth_});
+        Add(CanvasLine{tx1, ty1, tx2, ty2, colour, drawStyle_, drawWidth_});
     xTwips_ = tx2;
     yTwips_ = ty2;
     return true;
@@ -304,7 +311,7 @@ bool Canvas::Circle(double x, double y, double r, Rgb colour, double aspect)
     ellipse.fillColour = fillColour_;
     // A transparent outline still shows the filling.
     if (drawStyle_ != DrawStyle::Transparent || ellipse.filled)
-        ops_.push_back(ellipse);
+        Add(ellipse);
     xTwips_ = cx;
     yTwips_ = cy;
     return true;
@@ -346,7 +353,7 @@ bool Canvas::Arc(double x, double y, double r, double startRad, double endRad, R
     arc.startDeg = fold(sx * sy < 0 ? seenStart : seenEnd);
     arc.spanDeg = spanDeg;
     if (drawStyle_ != DrawStyle::Transparent)
-        ops_.push_back(arc);
+        Add(arc);
     xTwips_ = cx;
     yTwips_ = cy;
     return true;

@@ -161,7 +161,11 @@ public:
     double WidthTwips() const { return widthTwips_; }
     double HeightTwips() const { return heightTwips_; }
     const FontMetrics& Metrics() const { return metrics_; }
-    void SetMetrics(FontMetrics metrics) { metrics_ = std::move(metrics); }
+    void SetMetrics(FontMetrics metrics)
+    {
+        metrics_ = std::move(metrics);
+        ++revision_;
+    }
 
     /// Erases all text and drawings and puts the print position at x = 0,
     /// y = 0 of the current scale. Font, colour, style and scale stay.
@@ -249,6 +253,10 @@ public:
 
     // --- Read-back.
     const std::vector<CanvasOp>& Ops() const { return ops_; }
+    /// Grows with every change of what a replay draws (an operation recorded,
+    /// a Clear, new font metrics) and with nothing else, so a replay can keep
+    /// its picture while the revision stands. A copy takes its source's.
+    std::uint64_t Revision() const { return revision_; }
     std::vector<CanvasText> Texts() const;
     std::vector<CanvasLine> Lines() const;
     std::vector<CanvasEllipse> Ellipses() const;
@@ -268,6 +276,7 @@ private:
     double FactorX() const;
     double FactorY() const;
     void NextLine();
+    void Add(CanvasOp op);
     void PrintText(const std::string& text);
     bool RecordLine(double x1, double y1, double x2, double y2, Rgb colour);
 
@@ -288,6 +297,7 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     Rgb fillColour_ = kBlack;
     std::vector<CanvasOp> ops_;
+    std::uint64_t revision_ = 0;
 };
 
 } // namespace core::frame

@@ -130,6 +130,53 @@ TEST(CanvasWidget, RepaintsFromTheRecordUntilCleared)
     EXPECT_NE(canvas->grab().toImage().pixelColor(200, 100), QColor(Qt::red));
 }
 
+// A canvas prepares its replay once for each revision of its record and
+// keeps it between paints; every change of what it shows must reach the
+// screen all the same.
+TEST(CanvasWidget, WhatIsShownFollowsEveryChangeOfTheRecordAndTheSize)
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto* canvas = new gui::frame::CanvasWidget(&window);
+    canvas->setGeometry(0, 0, 400, 200);
+    const auto colourAt = [canvas](int x, int y) { return canvas->grab().toImage().pixelColor(x, y); };
+
+    // A record of as many operations as before, drawn anew into the same one.
+    canvas->Replay(SampleRecord());
+    ASSERT_EQ(colourAt(200, 100), QColor(Qt::red));
+    canvas->Record().Clear();
+    canvas->Record().SetFont({"Courier New", 8.25});
+    canvas->Record().Print({"WORK FORM"});
+    canvas->Record().Line(1500, 1500, 4500, 1500, {0, 0, 255});
+    canvas->update();
+    EXPECT_EQ(colourAt(200, 100), QColor(Qt::blue));
+
+    // A copy of another record that has seen as many changes.
+    Canvas green(6000, 3000);
+    green.SetFont({"Courier New", 8.25});
+    green.Print({"WORK FORM"});
+    green.Line(1500, 1500, 4500, 1500, {0, 255, 0});
+    green.Clear();
+    green.Print({"WORK FORM"});
+    green.Line(1500, 1500, 4500, 1500, {0, 255, 0});
+    ASSERT_EQ(green.Revision(), canvas->Record().Revision());
+    canvas->Replay(green);
+    EXPECT_EQ(colourAt(200, 100), QColor(Qt::green));
+
+    // Wider: what lay beyond the old edge shows.
+    canvas->Record().Line(1500, 2250, 9000, 2250, {255, 0, 0});
+    canvas->update();
+    EXPECT_EQ(colourAt(399, 150), QColor(Qt::red));
+    window.resize(700, 200);
+    canvas->setGeometry(0, 0, 700, 200);
+    EXPECT_EQ(colourAt(550, 150), QColor(Qt::red));
+
+    // Nothing recorded: nothing drawn.
+    canvas->Record().Clear();
+    canvas->update();
+    EXPECT_NE(colourAt(200, 100), QColor(Qt::green));
+}
+
 TEST(CanvasWidget, ClicksGoThroughToTheControls)
 {
     QWidget window;

@@ -59,6 +59,13 @@ TEST_F(Form23Test, WorkedExampleByCalculationAndByTable3)
         EXPECT_EQ(Text(name)->text().toStdString(), text) << name;
 }
 
+TEST_F(Form23Test, HeadingsPrintedBoldAreDrawnBold)
+{
+    TypeWorkedExample();
+    Click("cmdTides");
+    ExpectBoldHeadingsDrawnBold();
+}
+
 TEST_F(Form23Test, AMethodOnAnEmptyWindowAsksForTheDesiredTime)
 {
     Select("optTable3");

@@ -66,6 +66,16 @@ TEST_F(Form24Test, OneSlackAndOneMaximumTickThemselvesAndFinishAtOnce)
     SavePicture(QStringLiteral("Form24-calculated"), WindowId::Form24);
 }
 
+TEST_F(Form24Test, HeadingsPrintedBoldAreDrawnBold)
+{
+    TypeFourTimes();
+    Click("cmdCurrents");
+    Tick("chkSBE");
+    Tick("chkF");
+    ASSERT_FALSE(Currents().SelectionPending());
+    ExpectBoldHeadingsDrawnBold();
+}
+
 TEST_F(Form24Test, FourTimesWaitForASlackAndAMaximum)
 {
     TypeFourTimes();

@@ -5,6 +5,7 @@
 #include "gui/help/form6.h"
 #include "gui/help/print_help.h"
 #include "pdf_text.h"
+#include "text_ink.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -211,6 +212,20 @@ TEST_F(HelpFixture, ATopicsButtonBringsItsBoxToTheFrontAndChangesNothingElse)
     EXPECT_EQ(general->verticalScrollBar()->value(), scrolled);
     EXPECT_EQ(BoldButtons(), QStringList{QStringLiteral("General")});
     EXPECT_FALSE(ended);
+}
+
+TEST_F(HelpFixture, TheChosenTopicsCaptionIsDrawnBold)
+{
+    // General's button as the window opens (its topic in front), then after
+    // another topic was chosen; neither time does it have the focus.
+    QPushButton* general = Button(QStringLiteral("General"));
+    const QRect caption = general->rect().adjusted(4, 4, -4, -4);
+    const test::TextInk bold = test::MeasureInk(general->grab().toImage(), caption);
+    QTest::mouseClick(Button(QStringLiteral("Plan")), Qt::LeftButton);
+    ASSERT_FALSE(general->font().bold());
+    const test::TextInk regular = test::MeasureInk(general->grab().toImage(), caption);
+    EXPECT_GT(bold.width, regular.width);
+    EXPECT_GT(bold.amount, regular.amount * 13 / 10) << "bold " << bold.amount << ", regular " << regular.amount;
 }
 
 TEST_F(HelpFixture, OnlyTidesAndCurrentsTakeTypingAndTheirEditsLastUntilClosing)

@@ -1,7 +1,10 @@
+#include "gui/frame/launchers.h"
 #include "program_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -79,6 +82,39 @@ TEST_F(ProgramFixture, LauncherHasTwentyTwoButtonsAndItsLabels)
     EXPECT_EQ(main.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("for the YELM/ZAV Kelmin student"));
     EXPECT_EQ(main.size(), QSize(792, 264));
     EXPECT_EQ(Launcher("cmdReduction")->geometry(), QRect(328, 72, 137, 57));
+}
+
+// The same pixels (what an image file carries besides, such as its colour
+// space, aside).
+bool SamePixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column)
+            if (x.pixel(column, row) != y.pixel(column, row))
+                return false;
+    return true;
+}
+
+// The pictures are drawn ahead of time when the program is built: each
+// shows its own standard picture, as the style draws it at the button's size
+// and at twice that for screens of two device pixels a pixel.
+TEST_F(ProgramFixture, EachLauncherShowsItsStandardPictureAsTheStyleDrawsIt)
+{
+    program.Show(WindowId::Form3);
+    for (const gui::frame::LauncherButton& b : gui::frame::kLaunchers) {
+        QAbstractButton* button = Launcher(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        const QIcon drawn = button->style()->standardIcon(b.picture);
+        for (const double ratio : {1.0, 2.0}) {
+            const QImage shown = button->icon().pixmap(button->iconSize(), ratio).toImage();
+            const QImage expected = drawn.pixmap(button->iconSize() * ratio).toImage();
+            EXPECT_TRUE(SamePixels(shown, expected)) << b.name << " at " << ratio;
+        }
+    }
 }
 
 TEST_F(ProgramFixture, ReopeningAnOpenWindowKeepsItsControls)

@@ -10,6 +10,7 @@
 #include "gui/frame/field_widget.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
+#include "text_ink.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -116,6 +117,26 @@ protected:
         return lines;
     }
     std::vector<std::string> Printed() { return Printed(id_); }
+
+    /// Every heading the window printed bold is drawn with thicker strokes
+    /// than the same words in the regular face, not only wider. (A bold word
+    /// inside a line follows the real end of the text before it, so only a
+    /// text that starts its line stands where the record put it.)
+    void ExpectBoldHeadingsDrawnBold()
+    {
+        int bold = 0;
+        for (const auto& text : Surface().Texts()) {
+            if (!text.font.bold || text.xTwips != 0)
+                continue;
+            ++bold;
+            const test::TextInk shown = test::InkOnCanvas(Window(), *Control<gui::frame::CanvasWidget>("canvas"), text);
+            const test::TextInk regular = test::InkOfRegular(text);
+            EXPECT_GT(shown.width, regular.width) << text.text;
+            EXPECT_GT(shown.amount, regular.amount * 13 / 10)
+                << text.text << ": bold " << shown.amount << ", regular " << regular.amount;
+        }
+        EXPECT_GT(bold, 0) << "nothing was printed bold";
+    }
 
     /// With VELLOMAR_SCREENSHOTS set to a folder, the window's picture is
     /// saved there under name, for looking at.
