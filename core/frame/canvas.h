@@ -255,7 +255,7 @@ public:
     const std::vector<CanvasOp>& Ops() const { return ops_; }
     /// Grows with every change of what a replay draws (an operation recorded,
     /// a Clear, new font metrics) and with nothing else, so a replay can keep
-    /// its picture while the revision stands. A copy takes its source's.
+    /// what it prepared while the revision stands. A copy takes its source's.
     std::uint64_t Revision() const { return revision_; }
     std::vector<CanvasText> Texts() const;
     std::vector<CanvasLine> Lines() const;

@@ -6,7 +6,6 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-#include <cstddef>
 #include <cstdint>
 #include <iterator>
 
