@@ -86,6 +86,7 @@ bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
     if (i == std::string_view::npos)
         return true;
     bool pointAllowed = false;
+    std::string_view signs;
     switch (spec.family) {
     case FieldFamily::IntegerField:
     case FieldFamily::DegreesField:
@@ -97,9 +98,10 @@ bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
         pointAllowed = true;
         break;
     case FieldFamily::SignedField:
+        // A sign is typed with the caret at the start, but digits typed in
+        // front of it afterwards carry it along: "-", Home, "3" gives "3-".
         pointAllowed = spec.decimalPoint;
-        while (i < text.size() && spec.signs.find(text[i]) != std::string_view::npos)
-            ++i;
+        signs = spec.signs;
         break;
     }
     bool pointSeen = false;
@@ -108,6 +110,8 @@ bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
         if (c == '.' && pointAllowed && !pointSeen)
             pointSeen = true;
         else if (c == ',' && spec.family == FieldFamily::DecimalField && spec.commaAlso)
+            continue;
+        else if (signs.find(c) != std::string_view::npos)
             continue;
         else if (!IsDigit(static_cast<unsigned char>(c)))
             return false;

@@ -129,14 +129,18 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
 bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code, std::string_view text,
                int selectionStart);
 
-/// Whether typing through the box's key filter could have produced text, so
-/// that pasted text is held to what typing allows. Leading blanks pass (the
-/// program right-aligns what it writes, and FieldValue skips them); then:
+/// Whether typing through the box's key filter could have produced text, in
+/// any order of keys, caret moves, selections and deletions, so that pasted
+/// text is held to what typing allows. Leading blanks pass (the program
+/// right-aligns what it writes, and FieldValue skips them); then:
 /// digits only (IntegerField, DegreesField, ClockTimeField, YearField);
 /// digits and at most one "." (DecimalField, DmsMinutesField: a "." typed
-/// before the unit or mode changed stays); SignedField: its sign characters
-/// at the start only, then digits and, where decimalPoint, at most one ".".
-/// A box without a key filter takes any text.
+/// before the unit or mode changed stays; a second one is never typed, since
+/// the filter looks at the whole text, a selected "." included); "," too where
+/// commaAlso; SignedField: digits and its sign characters in any order (a
+/// sign typed at the start ends up behind digits typed in front of it later)
+/// and, where decimalPoint, at most one ".". Such a text is judged by its
+/// value like any other. A box without a key filter takes any text.
 bool FilterCouldProduce(const FieldSpec& spec, std::string_view text);
 
 /// The change check of a box whose text is now text. A text the key filter

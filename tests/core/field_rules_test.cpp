@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <ostream>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -262,7 +267,17 @@ INSTANTIATE_TEST_SUITE_P(Signed, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"manual double sign reads 0", &kZDh, kOptionOn, "--5", "", "Normal hook"},
     ChangeCase{"automatic -14", &kZDh, kOptionOff, "-14", "", "Normal hook"},
     ChangeCase{"star reads as 0", &kTab2Ht, {}, "*5", "", "Normal hook"},
-    ChangeCase{"decimal below", &kK1, {}, "-99.1", "", "Red message hook"}));
+    ChangeCase{"decimal below", &kK1, {}, "-99.1", "", "Red message hook"},
+    // Digits typed in front of a sign carry it along: the text is judged by
+    // its value like any other.
+    ChangeCase{"manual 3- reads 3", &kZDh, kOptionOn, "3-", "", "Normal hook"},
+    ChangeCase{"manual 13- reads 13", &kZDh, kOptionOn, "13-", "", "Red message hook"},
+    ChangeCase{"manual -14- reads -14", &kZDh, kOptionOn, "-14-", "", "Red message hook"},
+    ChangeCase{"manual -3-3 reads -3", &kZDh, kOptionOn, "-3-3", "", "Normal hook"},
+    ChangeCase{"manual signs alone read 0", &kZDh, kOptionOn, "+-", "", "Normal hook"},
+    ChangeCase{"star behind a digit", &kTab2Ht, {}, "2*", "", "Normal hook"},
+    ChangeCase{"point in front of a sign", &kK1, {}, ".5-", "", "Normal hook"},
+    ChangeCase{"minus behind a value below", &kK1, {}, "-99.5-", "", "Red message hook"}));
 
 INSTANTIATE_TEST_SUITE_P(ClockTime, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"six 235959", &kTime6, {}, "235959", "", "Normal hook"},
@@ -333,10 +348,12 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"degrees with a letter", &kLatDeg, {}, "4a", "", "paired-on paired-Normal Red message hook pasted"},
     ChangeCase{"minutes DM.m negative", &kHsMin, kDmMode, "-1", "", "Red message hook pasted"},
     ChangeCase{"minutes DMS with the point typed in DM.m", &kHsMin, kDmsMode, "30.5", "", "Normal hook"},
-    ChangeCase{"signed sign after a digit", &kZDh, kOptionOn, "5-", "", "Red message hook pasted"},
     ChangeCase{"signed point where none is taken", &kZDh, kOptionOff, "+1.5", "", "Red message hook pasted"},
     ChangeCase{"signed with its point", &kK1, {}, "-1.5", "", "Normal hook"},
+    ChangeCase{"signed second point", &kK1, {}, "-1.5.", "", "Red message hook pasted"},
+    ChangeCase{"signed blank inside", &kZDh, kOptionOn, "- 5", "", "Red message hook pasted"},
     ChangeCase{"signed foreign sign", &kTemperature, Unit("F"), "+5", "", "Red message hook pasted"},
+    ChangeCase{"signed foreign sign behind a digit", &kK1, {}, "5+", "", "Red message hook pasted"},
     ChangeCase{"clock with a colon", &kTime4, {}, "12:0", "", "Red message hook pasted"},
     ChangeCase{"year with a letter", &kYear, {}, "2o24", "", "Red message hook pasted"},
     ChangeCase{"filter only, negative", &kFilterOnlyDecimal, {}, "-1", "", "Red message pasted"},
@@ -345,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"a box taking commas still refuses a sign", &kCommaDecimal, {}, "-1,5", "", "Red message pasted"},
     ChangeCase{"hook only", &kHookOnly, {}, "x", "", "Red message hook pasted"},
     ChangeCase{"own rule waits for a text the box can hold", &kHoDeg, {}, "-5", "", "Red message pasted"},
-    ChangeCase{"normal colour only", &kTab2Hour, {}, "5-", "", "Red message pasted"},
+    ChangeCase{"normal colour only", &kTab2Hour, {}, "5x", "", "Red message pasted"},
     ChangeCase{"no key filter takes anything", &kYear5, {}, "ab", "", "clear Normal hook"}));
 
 TEST(FieldChangeCheck, NoonSightPressureMessageTextIsPartOfTheDeclaration)
@@ -440,6 +457,107 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"own rule", &kHoDeg, {}, "-5", false},
     LeaveCase{"pressure", &kPressure, Unit("in Hg"), "-30", false},
     LeaveCase{"signed star", &kTab2Ht, {}, "*5", true},
+    LeaveCase{"signed sign behind digits, in range", &kZDh, kOptionOn, "12-", true},
+    LeaveCase{"signed sign behind digits, out of range", &kZDh, kOptionOff, "13-", false},
+    LeaveCase{"signed with a letter", &kZDh, kOptionOn, "1a", false},
     LeaveCase{"no key filter takes anything", &kLoDeg5, {}, "x", true}));
+
+// ---------------------------------------------------------------------------
+// What typing can produce. A model of the entry box: from any text, the caret
+// or a selection can be put anywhere (Home, End, arrows, Shift+arrows); a
+// character key goes through the box's filter with the selection's start and
+// replaces the selection; Backspace and Delete remove the selection or one
+// character; the unit or mode list may change between keys. Every text the
+// model reaches, and no other, must pass FilterCouldProduce.
+
+std::set<std::string> TypedTexts(const FieldSpec& spec, const std::vector<FieldOptions>& states,
+                                 std::string_view keys, std::size_t maxLength)
+{
+    std::set<std::string> reached{""};
+    std::deque<std::string> queue{""};
+    while (!queue.empty()) {
+        const std::string text = queue.front();
+        queue.pop_front();
+        const auto reach = [&](std::string next) {
+            if (next.size() <= maxLength && reached.insert(next).second)
+                queue.push_back(std::move(next));
+        };
+        for (std::size_t start = 0; start <= text.size(); ++start) {
+            for (std::size_t end = start; end <= text.size(); ++end) {
+                const std::string before = text.substr(0, start);
+                const std::string after = text.substr(end);
+                if (start != end) {
+                    reach(before + after);
+                } else {
+                    if (start > 0)
+                        reach(text.substr(0, start - 1) + after);
+                    if (end < text.size())
+                        reach(before + text.substr(end + 1));
+                }
+                for (const char key : keys)
+                    for (const FieldOptions& options : states)
+                        if (core::frame::KeyPasses(spec, options, static_cast<unsigned char>(key), text,
+                                                   static_cast<int>(start)))
+                            reach(before + key + after);
+            }
+        }
+    }
+    return reached;
+}
+
+/// Every text of up to maxLength characters drawn from keys.
+std::vector<std::string> AllTexts(std::string_view keys, std::size_t maxLength)
+{
+    std::vector<std::string> texts{""};
+    for (std::size_t from = 0; from < texts.size(); ++from)
+        if (texts[from].size() < maxLength)
+            for (const char key : keys)
+                texts.push_back(texts[from] + key);
+    return texts;
+}
+
+struct TypingCase {
+    const char* label;
+    const FieldSpec* spec;
+    std::vector<FieldOptions> states;
+};
+
+void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.label; }
+
+class FilterCouldProduceTest : public ::testing::TestWithParam<TypingCase> {};
+
+TEST_P(FilterCouldProduceTest, IsExactlyWhatTypingReaches)
+{
+    // One digit stands for all ten; the rest are every character some filter
+    // treats apart, and one that none takes.
+    constexpr std::string_view kKeys = "1.-+*,a";
+    constexpr std::size_t kMaxLength = 4;
+    const auto& c = GetParam();
+    const std::vector<FieldOptions> states = c.states.empty() ? std::vector<FieldOptions>{{}} : c.states;
+    const std::set<std::string> typed = TypedTexts(*c.spec, states, kKeys, kMaxLength);
+    int mismatches = 0;
+    for (const std::string& text : AllTexts(kKeys, kMaxLength)) {
+        const bool reached = typed.count(text) != 0;
+        if (core::frame::FilterCouldProduce(*c.spec, text) != reached && ++mismatches <= 10)
+            ADD_FAILURE() << c.label << ": \"" << text << "\" " << (reached ? "is" : "is not")
+                          << " reached by typing, FilterCouldProduce says " << (reached ? "no" : "yes");
+    }
+    EXPECT_EQ(mismatches, 0) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FilterCouldProduceTest, ::testing::Values(
+    TypingCase{"integer", &kLDeg7, {}},
+    TypingCase{"degrees", &kLatDeg, {}},
+    TypingCase{"clock time", &kTime4, {}},
+    TypingCase{"year", &kYear, {}},
+    TypingCase{"decimal", &kLMin, {}},
+    TypingCase{"decimal taking commas", &kCommaDecimal, {}},
+    TypingCase{"pressure in either unit", &kPressure, {Unit("in Hg"), Unit("mbar")}},
+    TypingCase{"minutes in either mode", &kHsMin, {kDmMode, kDmsMode}},
+    TypingCase{"signed whole", &kZDh, {}},
+    TypingCase{"signed decimal, minus only", &kK1, {}},
+    TypingCase{"signed decimal with a star", &kTab2Ht, {}},
+    TypingCase{"temperature", &kTemperature, {Unit("F"), Unit("C")}},
+    TypingCase{"no key filter", &kLoDeg5, {}}));
 
 } // namespace
