@@ -39,8 +39,14 @@ double FieldValue(std::string_view text)
     double value = 0.0;
     const auto [end, error] = std::from_chars(number.data() + start, number.data() + number.size(), value);
     (void)end;
-    if (error == std::errc::result_out_of_range)
-        value = std::numeric_limits<double>::max();
+    if (error == std::errc::result_out_of_range) {
+        // Without an exponent, a number with a whole part can only overflow
+        // and one below 1 can only underflow: the first saturates, the second
+        // is 0 to double precision.
+        const std::size_t firstNonZero = number.find_first_not_of('0', start);
+        const bool wholePart = firstNonZero != std::string::npos && number[firstNonZero] != '.';
+        value = wholePart ? std::numeric_limits<double>::max() : 0.0;
+    }
     return negative ? -value : value;
 }
 

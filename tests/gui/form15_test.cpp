@@ -56,6 +56,22 @@ TEST_F(Form15Test, InterpolationFillsTheShadedBoxes)
     EXPECT_EQ(catcher.Texts().last(), QStringLiteral("Not enough data."));
 }
 
+// A value typed with more zeros after the point than a double can hold is
+// 0, not the largest double: along row R1 from 0 to 1, halfway is .5.
+TEST_F(Form15Test, AValueTooSmallForADoubleInterpolatesAsZero)
+{
+    TypeAll({{"txtC1", "0"}, {"txtC2", "0.5"}, {"txtC3", "1"}, {"txtK3", "1"}});
+    ASSERT_TRUE(Type("txtK1", QStringLiteral("0.") + QString(330, QLatin1Char('0')) + QStringLiteral("1")));
+    Click("cmdInterpolate");
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+    EXPECT_EQ(Outputs(), (QStringList{" .5", "", "", "", ""}));
+
+    // Too large for a double is still too large to be shown.
+    ASSERT_TRUE(Type("txtK1", QStringLiteral("1") + QString(330, QLatin1Char('0'))));
+    Click("cmdInterpolate");
+    EXPECT_EQ(catcher.Texts(), QStringList{"A result is too large to be shown."});
+}
+
 TEST_F(Form15Test, TableValuesTakeAMinusOnlyAtTheStart)
 {
     ASSERT_TRUE(Type("txtK3", QStringLiteral("-1-.5.")));
