@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -517,6 +518,82 @@ TEST_F(HelpFixture, TabsPrintAtTheHelpWindowsColumns)
         }
     }
     EXPECT_EQ(rows, 3) << "the table's heading and two rows";
+}
+
+// A table in a help text is written with tabs between its cells. Each
+// heading must stand over the cells of its column, in the box and on paper,
+// whatever the widths of headings and cells in the font: a cell wider than a
+// tab column pushes what follows it one stop further.
+TEST_F(HelpFixture, EveryTablesHeadingsStandOverTheirColumns)
+{
+    const QString file = UsePdf(QStringLiteral("tables.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    PressOK(OpenDialog());  // "All"
+    const std::vector<PaperLine> paperLines = PaperLines(test::PdfWords(file));
+    ASSERT_FALSE(paperLines.empty());
+    const double paperLeft = test::PrintableRectPoints().left();
+
+    int tables = 0;
+    for (const HelpTopic& topic : HelpTopics()) {
+        SCOPED_TRACE(topic.key);
+        const bool printable = topic.key != "Tides" && topic.key != "Currents";
+        QPlainTextEdit* box = Box(Key(topic));
+        const double tab = box->tabStopDistance();
+        // The printout lays its tabs out at the box's stops, scaled from the
+        // screen's pixels to points.
+        const double paperTab = tab * 72 / box->logicalDpiX();
+        QTextDocument* document = box->document();
+
+        // The columns of each row's cells, in tab columns from the line's
+        // start, on screen and on paper; a table's first row is its heading.
+        struct Columns {
+            QString text;
+            std::vector<Cell> cells;
+            std::vector<double> screen, paper;
+        };
+        std::optional<Columns> heading;
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            if (!IsTableRow(text)) {
+                heading.reset();
+                continue;
+            }
+            SCOPED_TRACE(text.toStdString());
+            Columns row{text, Cells(text), {}, {}};
+            document->documentLayout()->blockBoundingRect(block);  // lays the block out
+            const QTextLayout* layout = block.layout();
+            ASSERT_EQ(layout->lineCount(), 1);
+            const QTextLine line = layout->lineAt(0);
+            const PaperLine* printed = nullptr;
+            if (printable) {
+                printed = FindPaperLine(paperLines, text);
+                ASSERT_NE(printed, nullptr) << "not on paper";
+            }
+            for (const Cell& cell : row.cells) {
+                row.screen.push_back((line.cursorToX(cell.at) - line.cursorToX(0)) / tab);
+                if (printed) {
+                    ASSERT_LT(static_cast<std::size_t>(cell.word), printed->size());
+                    row.paper.push_back(((*printed)[cell.word].box.left() - paperLeft) / paperTab);
+                }
+            }
+            if (!heading) {
+                heading = row;
+                ++tables;
+                continue;
+            }
+            ASSERT_EQ(row.cells.size(), heading->cells.size()) << "cells, under " << heading->text.toStdString();
+            for (std::size_t i = 0; i < row.cells.size(); ++i) {
+                const std::string what =
+                    row.cells[i].text.toStdString() + " under " + heading->cells[i].text.toStdString();
+                EXPECT_NEAR(row.screen[i], heading->screen[i], 0.25) << what << ", tab columns in the box";
+                if (printed) {
+                    EXPECT_NEAR(row.paper[i], heading->paper[i], 0.25) << what << ", tab columns on paper";
+                }
+            }
+        }
+    }
+    EXPECT_GE(tables, 1) << "the Yellow Pages topic has a table";
 }
 
 TEST_F(HelpFixture, OneEntryPrintsOnlyItsTopic)
