@@ -368,7 +368,7 @@ const std::vector<Row>& Rows()
              s.Type("txtMin", QStringLiteral("14.9"));
              EXPECT_NE(s.Printed().find("Time 0m60s"), std::string::npos) << s.Printed();
          }},
-        {"Yellow", "\t22\t2.8\t1.1'\t1.0'\n\t22\t16.4\t6.2'\t6.1'", [] {
+        {"Yellow", "\t22\t2.8\t1.1'\t\t1.0'\n\t22\t16.4\t6.2'\t\t6.1'", [] {
              EXPECT_DOUBLE_EQ(sr::VdCorrection(22, 2.8), 1.1);
              EXPECT_DOUBLE_EQ(sr::TableVdCorrection(22, 2.8), 1.0);
              EXPECT_DOUBLE_EQ(sr::VdCorrection(22, 16.4), 6.2);

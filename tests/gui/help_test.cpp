@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,81 @@ std::string Unmatched(QStringList words, const QStringList& others)
     for (const QString& other : others)
         words.removeOne(other.normalized(QString::NormalizationForm_KC));
     return words.join(QLatin1Char(' ')).toStdString();
+}
+
+/// A printed line: its words left to right.
+using PaperLine = std::vector<test::PdfWord>;
+
+/// The printed lines of every page in turn: each page's words grouped by
+/// their top.
+std::vector<PaperLine> PaperLines(const std::vector<test::PdfPage>& pages)
+{
+    std::vector<PaperLine> all;
+    for (const test::PdfPage& page : pages) {
+        std::vector<PaperLine> lines;
+        for (const test::PdfWord& word : page.words) {
+            auto line = std::find_if(lines.begin(), lines.end(), [&word](const PaperLine& l) {
+                return std::abs(l.front().box.top() - word.box.top()) < 1.0;
+            });
+            if (line == lines.end())
+                lines.push_back({word});
+            else
+                line->push_back(word);
+        }
+        for (PaperLine& line : lines) {
+            std::sort(line.begin(), line.end(),
+                      [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+            all.push_back(std::move(line));
+        }
+    }
+    return all;
+}
+
+/// The first printed line whose words are those of text; nullptr when none is.
+const PaperLine* FindPaperLine(const std::vector<PaperLine>& lines, const QString& text)
+{
+    const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (const PaperLine& line : lines) {
+        QStringList printed;
+        for (const test::PdfWord& word : line)
+            printed << word.text;
+        if (printed == words)
+            return &line;
+    }
+    return nullptr;
+}
+
+/// A cell of a line written with tabs between its cells: its text, where
+/// it starts in the line and how many words of the line come before it.
+struct Cell {
+    QString text;
+    int at;
+    int word;
+};
+
+/// The line's cells that hold text; the empty ones (an indent, a column
+/// passed over) are left out.
+std::vector<Cell> Cells(const QString& line)
+{
+    std::vector<Cell> cells;
+    int at = 0;
+    int word = 0;
+    for (const QString& cell : line.split(QLatin1Char('\t'))) {
+        if (!cell.isEmpty()) {
+            cells.push_back({cell, at, word});
+            word += static_cast<int>(cell.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+        }
+        at += static_cast<int>(cell.size()) + 1;
+    }
+    return cells;
+}
+
+/// Whether the line is a row of a table: a tab follows some of its text. A
+/// line that tabs only indent is none.
+bool IsTableRow(const QString& line)
+{
+    const qsizetype text = line.indexOf(QRegularExpression(QStringLiteral("[^\\t]")));
+    return text >= 0 && line.indexOf(QLatin1Char('\t'), text) >= 0;
 }
 
 /// The lines of a PDF's text that are some topic's title, in their order.
@@ -410,36 +486,12 @@ TEST_F(HelpFixture, TabsPrintAtTheHelpWindowsColumns)
     PressOK(dialog);
     const std::vector<test::PdfPage> pages = test::PdfWords(file);
     ASSERT_EQ(pages.size(), 1u);
-
-    // The page's lines: its words grouped by their top, left to right.
-    std::vector<std::vector<test::PdfWord>> paperLines;
-    for (const test::PdfWord& word : pages[0].words) {
-        auto line = std::find_if(paperLines.begin(), paperLines.end(), [&word](const auto& l) {
-            return std::abs(l.front().box.top() - word.box.top()) < 1.0;
-        });
-        if (line == paperLines.end())
-            paperLines.push_back({word});
-        else
-            line->push_back(word);
-    }
-    for (auto& line : paperLines)
-        std::sort(line.begin(), line.end(), [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
-    const auto paperLine = [&paperLines](const QString& text) -> const std::vector<test::PdfWord>* {
-        const QStringList words = text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-        for (const auto& line : paperLines) {
-            QStringList printed;
-            for (const test::PdfWord& word : line)
-                printed << word.text;
-            if (printed == words)
-                return &line;
-        }
-        return nullptr;
-    };
+    const std::vector<PaperLine> paperLines = PaperLines(pages);
 
     QPlainTextEdit* box = Box(QStringLiteral("Yellow"));
     QTextDocument* document = box->document();
     const QString title = document->firstBlock().text();
-    const auto* paperTitle = paperLine(title);
+    const PaperLine* paperTitle = FindPaperLine(paperLines, title);
     ASSERT_NE(paperTitle, nullptr);
     const double paperLeft = paperTitle->front().box.left();
     const double paperChar = (paperTitle->back().box.right() - paperLeft) / title.size();
@@ -451,27 +503,97 @@ TEST_F(HelpFixture, TabsPrintAtTheHelpWindowsColumns)
         if (!text.contains(QLatin1Char('\t')))
             continue;
         SCOPED_TRACE(text.toStdString());
-        if (text.startsWith(QLatin1Char('\t')) && text.count(QLatin1Char('\t')) > 1)
+        if (IsTableRow(text))
             ++rows;
-        const auto* printed = paperLine(text);
+        const PaperLine* printed = FindPaperLine(paperLines, text);
         ASSERT_NE(printed, nullptr);
         document->documentLayout()->blockBoundingRect(block);  // lays the block out
         const QTextLine row = block.layout()->lineAt(0);
         // Each cell's first word: its column on screen and on paper.
-        std::size_t word = 0;
-        int at = 0;
-        for (const QString& cell : text.split(QLatin1Char('\t'))) {
-            if (!cell.isEmpty()) {
-                ASSERT_LT(word, printed->size());
-                const double screen = (row.cursorToX(at) - row.cursorToX(0)) / screenChar;
-                const double paper = ((*printed)[word].box.left() - paperLeft) / paperChar;
-                EXPECT_NEAR(paper, screen, 1.0) << cell.toStdString() << ", in characters from the line's start";
-                word += cell.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
-            }
-            at += cell.size() + 1;
+        for (const Cell& cell : Cells(text)) {
+            ASSERT_LT(static_cast<std::size_t>(cell.word), printed->size());
+            const double screen = (row.cursorToX(cell.at) - row.cursorToX(0)) / screenChar;
+            const double paper = ((*printed)[cell.word].box.left() - paperLeft) / paperChar;
+            EXPECT_NEAR(paper, screen, 1.0) << cell.text.toStdString() << ", in characters from the line's start";
         }
     }
     EXPECT_EQ(rows, 3) << "the table's heading and two rows";
+}
+
+// A table in a help text is written with tabs between its cells. Each
+// heading must stand over the cells of its column, in the box and on paper,
+// whatever the widths of headings and cells in the font: a cell wider than a
+// tab column pushes what follows it one stop further.
+TEST_F(HelpFixture, EveryTablesHeadingsStandOverTheirColumns)
+{
+    const QString file = UsePdf(QStringLiteral("tables.pdf"));
+    if (file.isEmpty())
+        GTEST_SKIP() << "a real printer is installed";
+    PressOK(OpenDialog());  // "All"
+    const std::vector<PaperLine> paperLines = PaperLines(test::PdfWords(file));
+    ASSERT_FALSE(paperLines.empty());
+    const double paperLeft = test::PrintableRectPoints().left();
+
+    int tables = 0;
+    for (const HelpTopic& topic : HelpTopics()) {
+        SCOPED_TRACE(topic.key);
+        const bool printable = topic.key != "Tides" && topic.key != "Currents";
+        QPlainTextEdit* box = Box(Key(topic));
+        const double tab = box->tabStopDistance();
+        // The printout lays its tabs out at the box's stops, scaled from the
+        // screen's pixels to points.
+        const double paperTab = tab * 72 / box->logicalDpiX();
+        QTextDocument* document = box->document();
+
+        // The columns of each row's cells, in tab columns from the line's
+        // start, on screen and on paper; a table's first row is its heading.
+        struct Columns {
+            QString text;
+            std::vector<Cell> cells;
+            std::vector<double> screen, paper;
+        };
+        std::optional<Columns> heading;
+        for (QTextBlock block = document->firstBlock(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            if (!IsTableRow(text)) {
+                heading.reset();
+                continue;
+            }
+            SCOPED_TRACE(text.toStdString());
+            Columns row{text, Cells(text), {}, {}};
+            document->documentLayout()->blockBoundingRect(block);  // lays the block out
+            const QTextLayout* layout = block.layout();
+            ASSERT_EQ(layout->lineCount(), 1);
+            const QTextLine line = layout->lineAt(0);
+            const PaperLine* printed = nullptr;
+            if (printable) {
+                printed = FindPaperLine(paperLines, text);
+                ASSERT_NE(printed, nullptr) << "not on paper";
+            }
+            for (const Cell& cell : row.cells) {
+                row.screen.push_back((line.cursorToX(cell.at) - line.cursorToX(0)) / tab);
+                if (printed) {
+                    ASSERT_LT(static_cast<std::size_t>(cell.word), printed->size());
+                    row.paper.push_back(((*printed)[cell.word].box.left() - paperLeft) / paperTab);
+                }
+            }
+            if (!heading) {
+                heading = row;
+                ++tables;
+                continue;
+            }
+            ASSERT_EQ(row.cells.size(), heading->cells.size()) << "cells, under " << heading->text.toStdString();
+            for (std::size_t i = 0; i < row.cells.size(); ++i) {
+                const std::string what =
+                    row.cells[i].text.toStdString() + " under " + heading->cells[i].text.toStdString();
+                EXPECT_NEAR(row.screen[i], heading->screen[i], 0.25) << what << ", tab columns in the box";
+                if (printed) {
+                    EXPECT_NEAR(row.paper[i], heading->paper[i], 0.25) << what << ", tab columns on paper";
+                }
+            }
+        }
+    }
+    EXPECT_GE(tables, 1) << "the Yellow Pages topic has a table";
 }
 
 TEST_F(HelpFixture, OneEntryPrintsOnlyItsTopic)

@@ -38,8 +38,8 @@ the table has been checked against an independent computation of it.
 The printed table departs from its rule in two places, and the tool gives the table's values there, those of the
 editions from 2001 on:
 	Minute	v or d	By the rule	Table and tool
-	22	2.8	1.1'	1.0'
-	22	16.4	6.2'	6.1'
+	22	2.8	1.1'		1.0'
+	22	16.4	6.2'		6.1'
 
 At minute 52 the tool keeps the rule's values, 8.1' for a v or d of 9.2 and 14.4' for 16.4 (exact halves rounded up).
 Editions from 2001 on are reported to print 8.0' and 14.3' there; a student working from such an edition will find the
