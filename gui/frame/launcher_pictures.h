@@ -1,9 +1,9 @@
 #pragma once
 
 // The launcher buttons' pictures, drawn when the program is built by
-// tools/launcher_pictures.cpp from the toolkit style's standard pictures, at
-// the size a launcher button shows them and at twice that size: the main
-// window shows them without reading, decoding or scaling an image file.
+// tools/launcher_pictures.cpp, at the size a launcher button shows them and at
+// twice that size: the main window shows them without drawing, decoding or
+// scaling a picture.
 
 #include <QIcon>
 

@@ -5,9 +5,35 @@
 
 #include "gui/frame/window_design.h"
 
-#include <QStyle>
-
 namespace gui::frame {
+
+/// What a launcher's picture shows: something of its tool's own work, or a
+/// neutral sign; never an error, warning or question sign, which a user
+/// would read as a fault.
+enum class Picture {
+    OpenBook,          ///< help texts
+    Information,       ///< about the program
+    PlaceMarker,       ///< a saved place
+    StarChart,         ///< the night sky to plan sights in
+    StarAltitude,      ///< a star's altitude above the horizon
+    NoonSun,           ///< the Sun at the top of its arc
+    Printer,
+    TablePage,         ///< a page of sight-reduction tables
+    YellowPage,        ///< the almanac's yellow increments pages
+    VectorTriangle,    ///< course to steer, current and track
+    AveragedSights,    ///< scattered sights and their straight line
+    ManeuveringBoard,  ///< polar plot with a relative-motion line
+    ClockArc,          ///< a clock face, an arc of it marked
+    CourseLine,        ///< two points joined on a chart
+    DegreeOfArc,       ///< one marked stretch of the globe's rim
+    SpeedDial,         ///< speed, time and distance
+    CompassCard,
+    Lighthouse,        ///< distance off a light
+    Bearings,          ///< bearing lines from a track to a landmark
+    Calculator,
+    TideStaff,         ///< water level on a graduated staff
+    CurrentArrow,      ///< water flowing one way
+};
 
 struct LauncherButton {
     const char* name;
@@ -16,34 +42,34 @@ struct LauncherButton {
     int topTwips;
     int widthTwips;
     WindowId shows;
-    QStyle::StandardPixmap picture;  ///< the toolkit's standard picture it shows
+    Picture picture;
 };
 
 inline constexpr int kLauncherHeightTwips = 855;
 
 inline constexpr LauncherButton kLaunchers[] = {
-    {"cmdHelp", "&Help", 120, 120, 855, WindowId::Form6, QStyle::SP_DialogHelpButton},
-    {"cmdAbout", "Abo&ut", 10920, 120, 855, WindowId::frmAbout, QStyle::SP_MessageBoxInformation},
-    {"cmdFavorites", "&Favorite Places", 120, 1080, 1378, WindowId::Form7, QStyle::SP_DirHomeIcon},
-    {"cmdPlanning", "Sight &Planner", 2640, 1080, 2055, WindowId::Form2, QStyle::SP_FileDialogDetailedView},
-    {"cmdReduction", "Sight &Reduction && Fix", 4920, 1080, 2055, WindowId::Form1, QStyle::SP_FileDialogContentsView},
-    {"cmdNoon", "&Noon Sight", 7200, 1080, 2055, WindowId::Form5, QStyle::SP_ArrowUp},
-    {"cmdSelectPrinter", "&Select Printer", 10400, 1080, 1378, WindowId::frmSelectPrinter, QStyle::SP_ComputerIcon},
-    {"SRMethod", "SR Meth&ods && Fix", 120, 2040, 1575, WindowId::Form8, QStyle::SP_FileDialogListView},
-    {"cmdYellow", "&Yellow Pages (I&&C)", 1800, 2040, 1575, WindowId::Form19, QStyle::SP_FileIcon},
-    {"cmdCTSSOA", "&CTS/TR/SOA", 3480, 2040, 1575, WindowId::Form13, QStyle::SP_ArrowRight},
-    {"cmdAveraging", "Sight A&veraging", 5160, 2040, 1575, WindowId::Form9, QStyle::SP_FileDialogInfoView},
-    {"cmdCPA", "Mo&Board", 6840, 2040, 1575, WindowId::Form20, QStyle::SP_DesktopIcon},
-    {"cmdArcTime", "&Arcs and Times", 8520, 2040, 1575, WindowId::Form10, QStyle::SP_BrowserReload},
-    {"cmdSailings", "The Sailin&gs", 10200, 2040, 1575, WindowId::Form12, QStyle::SP_DriveNetIcon},
-    {"cmdLengthDeg", "&Length of Degree", 120, 3000, 1378, WindowId::Form18, QStyle::SP_ToolBarHorizontalExtensionButton},
-    {"cmd60DST", "&60D=ST", 1586, 3000, 1378, WindowId::Form16, QStyle::SP_MediaSeekForward},
-    {"cmdTVMDC", "TV&MDC", 3052, 3000, 1378, WindowId::Form17, QStyle::SP_BrowserStop},
-    {"cmdDistances", "&Distances", 4518, 3000, 1378, WindowId::Form14, QStyle::SP_ArrowForward},
-    {"cmdTwoBearings", "&2/3 Bearings", 5984, 3000, 1378, WindowId::Form21, QStyle::SP_DialogYesButton},
-    {"cmdInterpolate", "Nav&ig. Math", 7450, 3000, 1378, WindowId::Form15, QStyle::SP_FileDialogToParent},
-    {"cmdTides", "&Tides", 8916, 3000, 1378, WindowId::Form23, QStyle::SP_ArrowDown},
-    {"cmdCurrents", "Curr&ents", 10382, 3000, 1378, WindowId::Form24, QStyle::SP_MediaPlay},
+    {"cmdHelp", "&Help", 120, 120, 855, WindowId::Form6, Picture::OpenBook},
+    {"cmdAbout", "Abo&ut", 10920, 120, 855, WindowId::frmAbout, Picture::Information},
+    {"cmdFavorites", "&Favorite Places", 120, 1080, 1378, WindowId::Form7, Picture::PlaceMarker},
+    {"cmdPlanning", "Sight &Planner", 2640, 1080, 2055, WindowId::Form2, Picture::StarChart},
+    {"cmdReduction", "Sight &Reduction && Fix", 4920, 1080, 2055, WindowId::Form1, Picture::StarAltitude},
+    {"cmdNoon", "&Noon Sight", 7200, 1080, 2055, WindowId::Form5, Picture::NoonSun},
+    {"cmdSelectPrinter", "&Select Printer", 10400, 1080, 1378, WindowId::frmSelectPrinter, Picture::Printer},
+    {"SRMethod", "SR Meth&ods && Fix", 120, 2040, 1575, WindowId::Form8, Picture::TablePage},
+    {"cmdYellow", "&Yellow Pages (I&&C)", 1800, 2040, 1575, WindowId::Form19, Picture::YellowPage},
+    {"cmdCTSSOA", "&CTS/TR/SOA", 3480, 2040, 1575, WindowId::Form13, Picture::VectorTriangle},
+    {"cmdAveraging", "Sight A&veraging", 5160, 2040, 1575, WindowId::Form9, Picture::AveragedSights},
+    {"cmdCPA", "Mo&Board", 6840, 2040, 1575, WindowId::Form20, Picture::ManeuveringBoard},
+    {"cmdArcTime", "&Arcs and Times", 8520, 2040, 1575, WindowId::Form10, Picture::ClockArc},
+    {"cmdSailings", "The Sailin&gs", 10200, 2040, 1575, WindowId::Form12, Picture::CourseLine},
+    {"cmdLengthDeg", "&Length of Degree", 120, 3000, 1378, WindowId::Form18, Picture::DegreeOfArc},
+    {"cmd60DST", "&60D=ST", 1586, 3000, 1378, WindowId::Form16, Picture::SpeedDial},
+    {"cmdTVMDC", "TV&MDC", 3052, 3000, 1378, WindowId::Form17, Picture::CompassCard},
+    {"cmdDistances", "&Distances", 4518, 3000, 1378, WindowId::Form14, Picture::Lighthouse},
+    {"cmdTwoBearings", "&2/3 Bearings", 5984, 3000, 1378, WindowId::Form21, Picture::Bearings},
+    {"cmdInterpolate", "Nav&ig. Math", 7450, 3000, 1378, WindowId::Form15, Picture::Calculator},
+    {"cmdTides", "&Tides", 8916, 3000, 1378, WindowId::Form23, Picture::TideStaff},
+    {"cmdCurrents", "Curr&ents", 10382, 3000, 1378, WindowId::Form24, Picture::CurrentArrow},
 };
 
 } // namespace gui::frame

@@ -6,12 +6,17 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -84,36 +89,108 @@ TEST_F(ProgramFixture, LauncherHasTwentyTwoButtonsAndItsLabels)
     EXPECT_EQ(Launcher("cmdReduction")->geometry(), QRect(328, 72, 137, 57));
 }
 
-// The same pixels (what an image file carries besides, such as its colour
-// space, aside).
-bool SamePixels(const QImage& a, const QImage& b)
+// A launcher's picture as a user sees it: on the button's face, in device
+// pixels, at one or two device pixels a pixel.
+QImage OnFace(const QAbstractButton& button, double ratio)
 {
-    if (a.size() != b.size())
-        return false;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int row = 0; row < x.height(); ++row)
-        for (int column = 0; column < x.width(); ++column)
-            if (x.pixel(column, row) != y.pixel(column, row))
-                return false;
-    return true;
+    QImage picture = button.icon().pixmap(button.iconSize(), ratio).toImage();
+    picture.setDevicePixelRatio(1);  // pixel for pixel
+    QImage seen(picture.size(), QImage::Format_RGB32);
+    seen.fill(button.palette().color(QPalette::Button));
+    QPainter painter(&seen);
+    painter.drawImage(0, 0, picture);
+    return seen;
 }
 
-// The pictures are drawn ahead of time when the program is built: each
-// shows its own standard picture, as the style draws it at the button's size
-// and at twice that for screens of two device pixels a pixel.
-TEST_F(ProgramFixture, EachLauncherShowsItsStandardPictureAsTheStyleDrawsIt)
+// Two pixels a user tells apart at a glance.
+bool Distinct(QRgb a, QRgb b)
+{
+    constexpr int kGlance = 64;
+    return std::abs(qRed(a) - qRed(b)) > kGlance || std::abs(qGreen(a) - qGreen(b)) > kGlance
+        || std::abs(qBlue(a) - qBlue(b)) > kGlance;
+}
+
+// The share of a picture's pixels that differ at a glance from `other`'s
+// (1 when their sizes differ).
+double DifferingShare(const QImage& picture, const QImage& other)
+{
+    if (picture.size() != other.size() || picture.isNull())
+        return 1;
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            differing += Distinct(picture.pixel(x, y), other.pixel(x, y));
+    return double(differing) / (picture.width() * picture.height());
+}
+
+// Less than this share apart, two pictures are the same to a user.
+constexpr double kSamePicture = 0.05;
+
+struct AlarmSign {
+    QStyle::StandardPixmap sign;
+    const char* name;
+};
+
+// What the style shows for errors, warnings, questions, refusals and stops.
+const AlarmSign kAlarmSigns[] = {
+    {QStyle::SP_MessageBoxCritical, "critical"},
+    {QStyle::SP_MessageBoxWarning, "warning"},
+    {QStyle::SP_MessageBoxQuestion, "question"},
+    {QStyle::SP_DialogHelpButton, "help question"},
+    {QStyle::SP_BrowserStop, "stop"},
+    {QStyle::SP_DialogCancelButton, "cancel"},
+    {QStyle::SP_DialogNoButton, "no"},
+    {QStyle::SP_DialogAbortButton, "abort"},
+    {QStyle::SP_DialogCloseButton, "close"},
+    {QStyle::SP_DialogDiscardButton, "discard"},
+};
+
+// A user reads an error, warning or question sign on a launcher as a fault of
+// the program, whatever tool it opens.
+TEST_F(ProgramFixture, NoLauncherShowsAnErrorWarningOrQuestionSign)
 {
     program.Show(WindowId::Form3);
     for (const gui::frame::LauncherButton& b : gui::frame::kLaunchers) {
         QAbstractButton* button = Launcher(b.name);
         ASSERT_NE(button, nullptr) << b.name;
-        const QIcon drawn = button->style()->standardIcon(b.picture);
         for (const double ratio : {1.0, 2.0}) {
-            const QImage shown = button->icon().pixmap(button->iconSize(), ratio).toImage();
-            const QImage expected = drawn.pixmap(button->iconSize() * ratio).toImage();
-            EXPECT_TRUE(SamePixels(shown, expected)) << b.name << " at " << ratio;
+            const QImage shown = OnFace(*button, ratio);
+            for (const AlarmSign& alarm : kAlarmSigns) {
+                QToolButton signButton;
+                signButton.setIconSize(button->iconSize());
+                signButton.setPalette(button->palette());
+                signButton.setIcon(button->style()->standardIcon(alarm.sign));
+                EXPECT_GE(DifferingShare(shown, OnFace(signButton, ratio)), kSamePicture)
+                    << b.name << " shows the " << alarm.name << " sign at " << ratio;
+            }
         }
+    }
+}
+
+// Each picture fills the place the button gives it, at both screen densities,
+// with enough ink on the button's face to be read; and no two launchers share
+// a picture, which could not suit both their tools.
+TEST_F(ProgramFixture, EachLauncherShowsAPictureOfItsOwnThatReadsOnTheButton)
+{
+    // About one pixel in seven standing out from the face: fewer, and a
+    // picture this small reads as a smudge or as none.
+    constexpr double kLeastInk = 0.15;
+    program.Show(WindowId::Form3);
+    std::vector<std::pair<const char*, QImage>> seen;
+    for (const gui::frame::LauncherButton& b : gui::frame::kLaunchers) {
+        QAbstractButton* button = Launcher(b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        for (const double ratio : {1.0, 2.0}) {
+            const QImage shown = OnFace(*button, ratio);
+            EXPECT_EQ(shown.size(), button->iconSize() * ratio) << b.name << " at " << ratio;
+            QImage face(shown.size(), QImage::Format_RGB32);
+            face.fill(button->palette().color(QPalette::Button));
+            EXPECT_GE(DifferingShare(shown, face), kLeastInk) << b.name << " at " << ratio;
+        }
+        const QImage shown = OnFace(*button, 1.0);
+        for (const auto& [other, picture] : seen)
+            EXPECT_GE(DifferingShare(shown, picture), kSamePicture) << b.name << " shows the picture of " << other;
+        seen.emplace_back(b.name, shown);
     }
 }
 
