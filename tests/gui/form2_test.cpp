@@ -465,6 +465,7 @@ TEST_F(Form2Fixture, SunEventsNearZoneMidnightPrintTheEnteredDaysOwn)
         EXPECT_TRUE(catcher.Texts().isEmpty());
         EXPECT_EQ(PrintedEntry(c.row), c.text);
     }
+    Shot("zone-midnight");
 }
 
 TEST_F(Form2Fixture, SunThatNeverSetsOrNeverRisesPrintsNoTimesWhereItsTransitFallsOnAHalfMinute)
