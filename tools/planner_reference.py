@@ -21,9 +21,15 @@ Events are found by sampling the altitude every 10 minutes over the zone day
 sign to a second; ZD is the zone description of the case's controls (hours
 and minutes of a manual zone, less one hour with daylight saving).
 
+Midnight: the Sun's rows of days on which a phenomenon falls within a couple
+of minutes of 0 h of the zone clock, or on which it falls just before the
+zone day and again just after it (so that the day has none), in the same
+columns as the Sun's rows.
+
 Run from the repository root:
     /usr/bin/python3 tools/planner_reference.py
-It rewrites tests/data/planner_sun_ephem.csv and tests/data/planner_moon_ephem.csv;
+It rewrites tests/data/planner_sun_ephem.csv, tests/data/planner_midnight_ephem.csv
+and tests/data/planner_moon_ephem.csv;
 running it again gives no diff with the same package version (ephem 4.1.4).
 """
 
@@ -52,6 +58,56 @@ SUN_CASES = [
     ("sunrise just before 0 h UT in zone -6", 2031, 3, 20, "10", "00.0", "N", "91", "20.0", "E", "-6", "00", 0, 0),
     ("80 30 N in the midnight sun with the lower transit near a half minute", 2031, 6, 25, "80", "30.0", "N", "100", "00.0", "E", "-7", "00", 0, 0),
     ("86 N in the polar night with the upper transit near a half minute", 2031, 12, 21, "86", "00.0", "N", "7", "51.5", "E", "-1", "00", 0, 0),
+]
+
+# Days with a phenomenon at the edge of the zone day, eastern and western
+# zones, Auto and Manual, with and without daylight saving; the comment of
+# each row names the phenomenon and its zone time.
+MIDNIGHT_CASES = [
+    # end of PM astronomical twilight 00:00:11
+    ("end of astronomical twilight after 0 h in Auto 0 with DST", 2031, 5, 20, "50", "00.0", "N", "5", "30.0", "W", "+0", "00", 0, 1),
+    # sunset 00:00:23
+    ("sunset after 0 h in Manual +0", 2031, 1, 5, "30", "00.0", "N", "101", "42.0", "W", "+0", "00", 1, 0),
+    # end of PM civil twilight 00:00:13
+    ("end of civil twilight after 0 h in Manual -11 with DST", 2011, 3, 27, "39", "57.7", "N", "101", "04.6", "E", "-11", "00", 1, 1),
+    # end of PM astronomical twilight 00:00:16, the next one 8 Nov 00:00:53
+    ("end of astronomical twilight after 0 h in Manual -1 45 with DST", 2066, 11, 7, "17", "08.3", "S", "27", "39.1", "W", "-1", "45", 1, 1),
+    # sunrise 00:00:13, the next one 2 Aug 00:01:08
+    ("sunrise after 0 h in Manual -3 with DST", 1903, 8, 1, "39", "56.0", "N", "134", "06.9", "E", "-3", "00", 1, 1),
+    # end of PM astronomical twilight 13 May 23:56:54 and 15 May 00:00:43
+    ("no end of astronomical twilight in Manual -9", 2061, 5, 14, "50", "27.7", "N", "111", "48.8", "E", "-9", "00", 1, 0),
+    # end of PM civil twilight 23 Mar 23:58:48 and 25 Mar 00:00:19
+    ("no end of civil twilight in Manual -5 30", 1936, 3, 24, "48", "24.1", "N", "4", "51.2", "E", "-5", "30", 1, 0),
+    # end of PM astronomical twilight 00:00:42
+    ("end of astronomical twilight after 0 h in Auto -11 with DST", 1989, 12, 3, "48", "08.5", "S", "159", "02.0", "E", "-11", "00", 0, 1),
+    # end of PM nautical twilight 00:00:14
+    ("end of nautical twilight after 0 h in Auto +1 with DST", 1938, 6, 19, "53", "13.1", "N", "16", "35.4", "W", "+1", "00", 0, 1),
+    # end of PM civil twilight 00:00:14
+    ("end of civil twilight after 0 h in Manual -8", 1910, 2, 13, "61", "36.0", "N", "20", "18.1", "E", "-8", "00", 1, 0),
+    # start of AM astronomical twilight 00:00:39
+    ("start of astronomical twilight after 0 h in Manual -8", 2011, 8, 15, "16", "21.8", "S", "163", "54.1", "W", "-8", "00", 1, 0),
+    # end of PM civil twilight 00:00:13
+    ("end of civil twilight after 0 h in Auto -6", 2064, 6, 14, "60", "31.6", "N", "82", "54.9", "E", "-6", "00", 0, 0),
+    # end of PM civil twilight 00:00:45
+    ("end of civil twilight after 0 h in Auto +11", 1913, 6, 12, "60", "39.8", "N", "172", "28.1", "W", "+11", "00", 0, 0),
+    # start of AM astronomical twilight 23:58:50
+    ("start of astronomical twilight before 24 h in Auto -2", 1953, 6, 28, "48", "35.5", "N", "36", "08.1", "E", "-2", "00", 0, 0),
+    # end of PM nautical twilight 23:58:48
+    ("end of nautical twilight before 24 h in Auto -9 with DST", 2013, 6, 27, "52", "55.5", "N", "132", "01.8", "E", "-9", "00", 0, 1),
+    # end of PM astronomical twilight 23:59:20
+    ("end of astronomical twilight before 24 h in Auto +4 with DST", 2035, 4, 23, "57", "29.2", "N", "64", "19.6", "W", "+4", "00", 0, 1),
+    # sunset 23:59:17
+    ("sunset before 24 h in Manual +11", 2042, 10, 8, "19", "02.3", "S", "105", "05.5", "E", "+11", "00", 1, 0),
+    # end of PM astronomical twilight 23:59:19
+    ("end of astronomical twilight before 24 h in Manual +5", 2056, 11, 7, "24", "59.2", "N", "156", "26.9", "W", "+5", "00", 1, 0),
+    # end of PM civil twilight 23:59:12
+    ("end of civil twilight before 24 h in Manual +12 with DST", 2052, 3, 7, "34", "25.0", "N", "112", "01.4", "E", "+12", "00", 1, 1),
+    # start of AM civil twilight 23:59:45, printed 2400
+    ("start of civil twilight before 24 h in Manual -13 30 with DST", 2084, 1, 12, "27", "54.9", "N", "45", "39.9", "W", "-13", "30", 1, 1),
+    # start of AM civil twilight 18 Mar 23:59:11 and 20 Mar 00:00:47
+    ("no start of civil twilight in Manual -9 30", 2040, 3, 19, "49", "29.8", "S", "135", "15.4", "W", "-9", "30", 1, 0),
+    # end of PM astronomical twilight 10 Nov 23:54:39 and 12 Nov 00:00:52
+    ("no end of astronomical twilight in Auto -11 with DST", 2021, 11, 11, "53", "02.1", "S", "159", "22.9", "E", "-11", "00", 0, 1),
 ]
 
 # The Moon's search is a low-precision one: where the Moon only grazes the
@@ -198,6 +254,11 @@ def main():
                 "civil twilight, sunrise, sunset, the end of PM civil, nautical, astronomical twilight, and the "
                 "sunrise and sunset azimuths (degrees, or none)\n")
         for case in SUN_CASES:
+            f.write(",".join([case[0]] + controls(case) + sun_row(case)) + "\n")
+    with open("tests/data/planner_midnight_ephem.csv", "w", encoding="utf-8") as f:
+        f.write("# planner midnight: python3-ephem " + ephem.__version__ + " apparent topocentric Sun centre, no "
+                "refraction; phenomena at the edge of the zone day; columns as in planner_sun_ephem.csv\n")
+        for case in MIDNIGHT_CASES:
             f.write(",".join([case[0]] + controls(case) + sun_row(case)) + "\n")
     with open("tests/data/planner_moon_ephem.csv", "w", encoding="utf-8") as f:
         f.write("# planner moon: python3-ephem " + ephem.__version__ + " apparent topocentric Moon, upper limb, "

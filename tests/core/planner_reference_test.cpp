@@ -25,6 +25,10 @@ using planner_test::Row;
 
 constexpr double kSunMinutes = 1.0;     // the table prints whole minutes
 constexpr double kSunAzimuthDeg = 1.0;  // and whole degrees
+// Near 0 h a minute tells which day's phenomenon was found (00:00:16 and the
+// next day's 00:00:53 print 0000 and 0001): there the printed minute must be
+// the ephemeris's own, rounded, give or take a few seconds of the almanac.
+constexpr double kMidnightMinutes = 0.5 + 5.0 / 60;
 constexpr double kMoonMinutes = 3.0;    // the Moon's own low-precision search
 constexpr double kMoonAzimuthDeg = 1.0;  // printed in whole degrees
 constexpr double kIlluminationPercent = 1.0;
@@ -32,9 +36,11 @@ constexpr double kIlluminationPercent = 1.0;
 /// Minutes of the day of a printed "hhmm".
 double MinutesOf(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60.0 + std::stoi(hhmm.substr(2, 2)); }
 
-TEST(PlannerReference, SunPhenomenaAndAzimuthsAgreeWithEphem)
+/// Runs the twilight path for each Sun row of a reference table and compares
+/// the eight printed times (within toleranceMinutes, "----" where the zone
+/// day has none) and the two azimuths.
+void ExpectSunRowsAgree(const std::vector<Row>& rows, double toleranceMinutes)
 {
-    const auto rows = ReadTable("planner_sun_ephem.csv", "# planner sun: python3-ephem");
     ASSERT_FALSE(rows.empty());
     const char* names[] = {"", "AM astronomical", "AM nautical", "AM civil", "sunrise",
                            "sunset", "PM civil", "PM nautical", "PM astronomical"};
@@ -51,10 +57,13 @@ TEST(PlannerReference, SunPhenomenaAndAzimuthsAgreeWithEphem)
                 EXPECT_EQ(got, "----") << r[0] << ", " << names[k];
                 continue;
             }
-            ASSERT_NE(got, "----") << r[0] << ", " << names[k] << ": expected " << expected << " min";
+            if (got == "----") {
+                ADD_FAILURE() << r[0] << ", " << names[k] << ": expected " << expected << " min, got ----";
+                continue;
+            }
             const double ref = std::stod(expected);
-            EXPECT_LE(std::fabs(MinutesOf(got) - ref), kSunMinutes)
-                << r[0] << ", " << names[k] << ": expected " << ref << " min, got " << got;
+            EXPECT_LE(std::fabs(MinutesOf(got) - ref), toleranceMinutes)
+                << r[0] << ", " << names[k] << ": expected " << expected << " min, got " << got;
         }
         for (const auto& [column, text, name] : {std::tuple{22, v.SunriseAzText, "sunrise Zn"},
                                                  std::tuple{23, v.SunsetAzText, "sunset Zn"}}) {
@@ -65,6 +74,21 @@ TEST(PlannerReference, SunPhenomenaAndAzimuthsAgreeWithEphem)
                 << r[0] << ", " << name << ": expected " << ref << ", got " << text;
         }
     }
+}
+
+TEST(PlannerReference, SunPhenomenaAndAzimuthsAgreeWithEphem)
+{
+    ExpectSunRowsAgree(ReadTable("planner_sun_ephem.csv", "# planner sun: python3-ephem"), kSunMinutes);
+}
+
+// Phenomena within a couple of minutes of 0 h of the zone clock, just after
+// 0 h and just before 24 h, in eastern and western zones, Auto and Manual,
+// with and without daylight saving; and days whose phenomenon falls just
+// before the zone day and again just after it, which print "----".
+TEST(PlannerReference, PhenomenaAtTheEdgeOfTheZoneDayPrintTheEnteredDaysOwn)
+{
+    ExpectSunRowsAgree(ReadTable("planner_midnight_ephem.csv", "# planner midnight: python3-ephem"),
+                       kMidnightMinutes);
 }
 
 struct MoonEvent {

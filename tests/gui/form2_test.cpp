@@ -118,6 +118,62 @@ struct Form2Fixture : ::testing::Test {
         return false;
     }
 
+    /// A day, a place and the timepiece's zone as a student enters them, and
+    /// what one entry of the twilight table prints then.
+    struct SunCase {
+        const char* name;
+        int day;
+        const char* month;
+        const char* year;
+        const char *latDeg, *latMin, *ns, *loDeg, *loMin, *ew;
+        const char* manualZone;   // hours; nullptr: Auto
+        const char* zoneMinutes;  // Manual only
+        bool dst;
+        const char* row;   // the phenomenon's name in the table
+        const char* text;  // what its entry prints
+    };
+
+    /// Enters the case and presses the twilight button.
+    void PressTwilights(const SunCase& c)
+    {
+        Type("txtLDeg", c.latDeg);
+        Type("txtLMin", c.latMin);
+        Choose("cboL", c.ns);
+        Choose("cboLo", c.ew);
+        Type("txtLoDeg", c.loDeg);
+        Type("txtLoMin", c.loMin);
+        Type("txtYear", c.year);
+        Choose("cboMonth", c.month);
+        Choose("cboDay", QString::number(c.day));
+        if (c.manualZone) {
+            QTest::mouseClick(Control<QRadioButton>("optZDManual"), Qt::LeftButton, {}, QPoint(6, 8));
+            Type("txtZDh", c.manualZone);
+            Choose("cboZDm", c.zoneMinutes);
+        } else {
+            QTest::mouseClick(Control<QRadioButton>("optZDAuto"), Qt::LeftButton, {}, QPoint(6, 8));
+        }
+        if (Control<QCheckBox>("chkDST")->isChecked() != c.dst)
+            QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
+        Click("cmdTwilights");
+    }
+
+    /// The printed entry of a row of the table: what follows the row's name
+    /// and the blanks up to its tab column, up to the blanks before the next
+    /// column.
+    std::string PrintedEntry(const std::string& row) const
+    {
+        const std::vector<std::string> printed = Printed();
+        const auto line = std::find_if(printed.begin(), printed.end(),
+                                       [&row](const std::string& l) { return l.find(row) != std::string::npos; });
+        if (line == printed.end())
+            return "no row " + row;
+        const std::size_t entry = line->find_first_not_of(' ', line->find(row) + row.size());
+        if (entry == std::string::npos)
+            return {};
+        const std::size_t end = line->find("  ", entry);
+        return line->substr(entry, end == std::string::npos ? std::string::npos : end - entry);
+    }
+
     /// With VELLOMAR_SCREENSHOTS set, the window's picture for looking at.
     void Shot(const char* name) const
     {
@@ -347,56 +403,69 @@ TEST_F(Form2Fixture, SunEventsNearMidnightUTPrintTheirZoneTimeAndAzimuth)
     // tools/planner_reference.py (python3-ephem): on 24 Feb 2066 at
     // 25 40.5 N 90 13.1 W the Sun sets at 00:00:02 UT on the 25th, Zn 260.35,
     // which is 1900 on zone +5 (Auto +6 less the daylight-saving hour, or
-    // Manual +5), 1800 on +6 and 0000 on +0; at 10 N 91 20 E on 20 Mar 2031
-    // it rises at 05:59.2 of zone -6 (23:59 UT the day before), Zn 90.18.
-    struct Case {
-        const char* name;
-        int day;
-        const char* month;
-        const char* year;
-        const char *latDeg, *latMin, *loDeg, *loMin, *ew;
-        const char* manualZone;  // nullptr: Auto
-        bool dst;
-        const char* row;   // "Sunset" or "Sunrise"
-        const char* text;  // what that row prints
-    };
-    const Case cases[] = {
-        {"Auto +6 with DST", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", nullptr, true, "Sunset",
+    // Manual +5), 1800 on +6 and 0000 of the 25th on +0; on +0 the 24th has
+    // no sunset (the one before is at 23:59:27 on the 23rd). At 10 N 91 20 E
+    // on 20 Mar 2031 the Sun rises at 05:59.2 of zone -6 (23:59 UT the day
+    // before), Zn 90.18.
+    const SunCase cases[] = {
+        {"Auto +6 with DST", 24, "Feb", "2066", "25", "40.5", "N", "90", "13.1", "W", nullptr, "00", true, "Sunset",
          "1900 (Zn 260\u00BA)"},
-        {"Manual +5", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", "+5", false, "Sunset", "1900 (Zn 260\u00BA)"},
-        {"Auto +6", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", nullptr, false, "Sunset", "1800 (Zn 260\u00BA)"},
-        {"Manual +0", 24, "Feb", "2066", "25", "40.5", "90", "13.1", "W", "+0", false, "Sunset", "0000 (Zn 260\u00BA)"},
-        {"Auto -6", 20, "Mar", "2031", "10", "0", "91", "20", "E", nullptr, false, "Sunrise", "0559 (Zn 090\u00BA)"},
+        {"Manual +5", 24, "Feb", "2066", "25", "40.5", "N", "90", "13.1", "W", "+5", "00", false, "Sunset",
+         "1900 (Zn 260\u00BA)"},
+        {"Auto +6", 24, "Feb", "2066", "25", "40.5", "N", "90", "13.1", "W", nullptr, "00", false, "Sunset",
+         "1800 (Zn 260\u00BA)"},
+        {"Manual +0", 25, "Feb", "2066", "25", "40.5", "N", "90", "13.1", "W", "+0", "00", false, "Sunset",
+         "0000 (Zn 260\u00BA)"},
+        {"Manual +0 the day before", 24, "Feb", "2066", "25", "40.5", "N", "90", "13.1", "W", "+0", "00", false,
+         "Sunset", "----"},
+        {"Auto -6", 20, "Mar", "2031", "10", "0", "N", "91", "20", "E", nullptr, "00", false, "Sunrise",
+         "0559 (Zn 090\u00BA)"},
     };
-    for (const Case& c : cases) {
+    for (const SunCase& c : cases) {
         SCOPED_TRACE(c.name);
-        Type("txtLDeg", c.latDeg);
-        Type("txtLMin", c.latMin);
-        Choose("cboLo", c.ew);
-        Type("txtLoDeg", c.loDeg);
-        Type("txtLoMin", c.loMin);
-        Type("txtYear", c.year);
-        Choose("cboMonth", c.month);
-        Choose("cboDay", QString::number(c.day));
-        if (c.manualZone) {
-            QTest::mouseClick(Control<QRadioButton>("optZDManual"), Qt::LeftButton, {}, QPoint(6, 8));
-            Type("txtZDh", c.manualZone);
-        } else {
-            QTest::mouseClick(Control<QRadioButton>("optZDAuto"), Qt::LeftButton, {}, QPoint(6, 8));
-        }
-        if (Control<QCheckBox>("chkDST")->isChecked() != c.dst)
-            QTest::mouseClick(Control<QCheckBox>("chkDST"), Qt::LeftButton);
-        Click("cmdTwilights");
+        PressTwilights(c);
         EXPECT_TRUE(catcher.Texts().isEmpty());
-        // The row's name, the blanks up to its tab column, then its entry.
-        const std::string row = c.row;
-        const std::vector<std::string> printed = Printed();
-        const auto line = std::find_if(printed.begin(), printed.end(),
-                                       [&row](const std::string& l) { return l.find(row) != std::string::npos; });
-        ASSERT_NE(line, printed.end());
-        const std::size_t entry = line->find_first_not_of(' ', line->find(row) + row.size());
-        EXPECT_EQ(line->substr(entry, std::string(c.text).size()), c.text) << *line;
+        EXPECT_EQ(PrintedEntry(c.row), c.text);
     }
+}
+
+TEST_F(Form2Fixture, SunEventsNearZoneMidnightPrintTheEnteredDaysOwn)
+{
+    // tools/planner_reference.py (python3-ephem, tests/data/
+    // planner_midnight_ephem.csv): a phenomenon a few seconds after 0 h of
+    // the zone clock prints 0000, not "----" and not the next day's 0001; a
+    // day whose phenomenon falls just before it and again just after it has
+    // none.
+    const SunCase cases[] = {
+        // 00:00:11
+        {"Auto with DST", 20, "May", "2031", "50", "0", "N", "5", "30", "W", nullptr, "00", true,
+         "End of PM Astronomical Twilight", "0000"},
+        // 00:00:22, Zn 244.13
+        {"Manual +0", 5, "Jan", "2031", "30", "0", "N", "101", "42", "W", "+0", "00", false, "Sunset",
+         "0000 (Zn 244\u00BA)"},
+        // 00:00:13
+        {"Manual -11 with DST", 27, "Mar", "2011", "39", "57.7", "N", "101", "4.6", "E", "-11", "00", true,
+         "End of PM Civil Twilight", "0000"},
+        // 00:00:16; the next one 8 Nov 00:00:53
+        {"Manual -1 45 with DST", 7, "Nov", "2066", "17", "8.3", "S", "27", "39.1", "W", "-1", "45", true,
+         "End of PM Astronomical Twilight", "0000"},
+        // 00:00:13, Zn 64.89; the next one 2 Aug 00:01:08
+        {"Manual -3 with DST", 1, "Aug", "1903", "39", "56", "N", "134", "6.9", "E", "-3", "00", true, "Sunrise",
+         "0000 (Zn 065\u00BA)"},
+        // 13 May 23:56:54 and 15 May 00:00:43
+        {"Manual -9", 14, "May", "2061", "50", "27.7", "N", "111", "48.8", "E", "-9", "00", false,
+         "End of PM Astronomical Twilight", "----"},
+        // 23 Mar 23:58:48 and 25 Mar 00:00:19
+        {"Manual -5 30", 24, "Mar", "1936", "48", "24.1", "N", "4", "51.2", "E", "-5", "30", false,
+         "End of PM Civil Twilight", "----"},
+    };
+    for (const SunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressTwilights(c);
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+        EXPECT_EQ(PrintedEntry(c.row), c.text);
+    }
+    Shot("zone-midnight");
 }
 
 TEST_F(Form2Fixture, SunThatNeverSetsOrNeverRisesPrintsNoTimesWhereItsTransitFallsOnAHalfMinute)

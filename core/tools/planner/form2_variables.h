@@ -97,7 +97,7 @@ struct Form2Variables : core::almanac::AlmanacState {
     double TimeEstimate = 0;          ///< hours; carried from one Times call to the next
     std::string PhenomenonText;       ///< result of one Times call
     std::int16_t TimesPass = 0;
-    double EventUT = 0;               ///< hours, the last pass's estimate
+    double EventUT = 0;               ///< hours of UT from 0 h of the zone date, unfolded: the last pass's estimate
     HourAngleClamp EventClamp = HourAngleClamp::None;  ///< the last pass's hour angle
     double EventZT = 0;               ///< hours
     double EventHour = 0;             ///< whole hours of the last converged phenomenon

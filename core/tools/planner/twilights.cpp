@@ -21,24 +21,20 @@ using core::frame::Tab;
 namespace {
 
 constexpr double kConverged = 0.008000001;  // hours
-constexpr double kDayWrap = 24.016000002;   // hours: from here on an estimate is folded into the day
 constexpr int kMaxPasses = 4;
 
-/// An estimate brought into the day: values from 24 up to kDayWrap stay.
-double WrapIntoDay(double t)
+/// A time of the zone clock brought into the entered date, 0 <= hours < 24.
+double IntoZoneDay(double hours)
 {
-    if (t >= kDayWrap || t < 0)
-        t = t - 24 * std::floor(t / 24);
-    return t;
+    double h = std::fmod(hours, 24);
+    if (h < 0)
+        h = h + 24;
+    return h < 24 ? h : 0;  // -1e-17 + 24 rounds to 24
 }
 
-/// How far apart two times of day are, hours: an estimate just after 0 h and
-/// one just before 24 h (0.0006 and 24.0006) are the same instant of the day.
-double HoursApart(double a, double b)
-{
-    const double d = std::fmod(std::fabs(a - b), 24);
-    return std::min(d, 24 - d);
-}
+/// An hour-angle difference as hours to the nearest occurrence of the
+/// phenomenon, -12 <= hours < 12.
+double ToNearestOccurrence(double hours) { return hours - 24 * std::floor((hours + 12) / 24); }
 
 /// Whole seconds of an hour value; the estimates stay within a day or two.
 std::int32_t Seconds(double hours)
@@ -118,26 +114,26 @@ void Times(Form2Variables& v)
             v.PhenomenonText = std::string(kNoPhenomenon);
             return;
         }
-        // The first pass starts from a zone time of the entered date; every
-        // later one evaluates the Sun at the UT of the previous estimate,
-        // which is the zone time g - ZD of the same zone day.
-        const double zoneHours = v.TimesPass == 0 ? g : WrapIntoDay(g - v.ZD);
+        // Every pass evaluates the Sun at a zone time of the entered date:
+        // the first at the carried estimate, every later one at the zone
+        // time of the previous pass's UT estimate.
+        const double zoneHours = IntoZoneDay(v.TimesPass == 0 ? g : g - v.ZD);
         v.ZTSeconds = Seconds(zoneHours);
         EvaluateSun(v);
 
         const HourAngle h = HourAngleAt(v.PhenomenonAltitude, v.Dec, v.Lat, v.Pi);
         v.EventClamp = h.clamp;
         const double evaluatedUT = zoneHours + v.ZD;
-        double t = (v.PhenomenonSide * h.deg + v.Lo - v.GAST + v.RA) / 15 + evaluatedUT;
-        t = WrapIntoDay(t);
+        const double c = ToNearestOccurrence((v.PhenomenonSide * h.deg + v.Lo - v.GAST + v.RA) / 15);
+        const double t = evaluatedUT + c;
         v.EventUT = t;
 
-        if (HoursApart(t, evaluatedUT) <= kConverged) {
-            double z = t - v.ZD;
-            if (z < 0)
-                z = z + 24;
-            if (z >= 24)
-                z = z - 24;
+        // Only an occurrence on the entered zone date converges. Near 0 h the
+        // one found may belong to the day before or after: the next pass
+        // then evaluates the other end of the day, and a day without one
+        // runs out of passes.
+        const double z = t - v.ZD;
+        if (std::fabs(c) <= kConverged && z >= 0 && z < 24) {
             v.EventZT = z;
             v.EventHour = std::floor(z);
             v.EventMinute = std::floor((z - std::floor(z)) * 60 + 0.5);

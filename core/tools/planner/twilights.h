@@ -38,20 +38,21 @@ inline constexpr double kAfterTableTwips = 4200;
 /// EventMinute (left as they were when it does not converge).
 ///
 /// Each pass evaluates the Sun (Greenwich, Delta_T, Julian, Nutation,
-/// Obliquity, Aries, Sun) at an instant of the entered zone date: the first
-/// pass at zone time TimeEstimate, each later one at the UT of the previous
-/// pass's estimate, that is at the zone time estimate - ZD brought into the
-/// zone day. The hour angle H of the altitude h0 is the arc cosine of
+/// Obliquity, Aries, Sun) at a zone time of the entered date, brought into
+/// 0..24 h by whole days: the first pass at TimeEstimate, each later one at
+/// the zone time of the previous pass's UT estimate (estimate - ZD). The hour
+/// angle H of the altitude h0 is the arc cosine of
 /// (sin h0 - sin Dec sin Lat) / (cos Dec cos Lat), 0 when the Sun never
-/// climbs to h0 and 180 when it never sinks to it; the new UT estimate is
-/// (s H + Lo - GAST + RA) / 15 added to the UT of the evaluation, brought into
-/// 0..24 h (values from 24 up to 24.016000002 are left as they are). The
-/// phenomenon has converged when the estimate and the UT of its evaluation
-/// differ by at most 0.008000001 h as times of day (modulo 24 h, so that an
-/// event just after 0 h UT converges whichever side of 24 h its two times
-/// stand). EventClamp tells whether the last pass held H at a transit.
-/// TimeEstimate carries into the next call: on convergence it keeps the value
-/// it had before the converging pass.
+/// climbs to h0 and 180 when it never sinks to it. The correction
+/// c = (s H + Lo - GAST + RA) / 15, brought into -12..+12 h by whole days,
+/// leads to the occurrence nearest the evaluated instant; the new UT estimate
+/// (EventUT) is the UT of the evaluation + c, not folded into a day. The
+/// phenomenon has converged when |c| <= 0.008000001 h and its zone time
+/// estimate - ZD lies in 0 <= z < 24; an occurrence just outside the zone day
+/// sends the next pass to the other end of the day, so that a day without
+/// one runs out of passes and prints "----". EventClamp tells whether the
+/// last pass held H at a transit. TimeEstimate carries into the next call:
+/// on convergence it keeps the value it had before the converging pass.
 void Times(Form2Variables& vars);
 
 /// SRSSAz: the Sun's azimuth at the current ZTSeconds into BodyZn (whole
