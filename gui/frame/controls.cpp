@@ -104,6 +104,33 @@ QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* cap
     return frame;
 }
 
+void RaiseCaptionsOntoFrames(QWidget* surface)
+{
+    const auto isCaption = [](const QWidget* w) {
+        return qobject_cast<const QLabel*>(w) || qobject_cast<const QRadioButton*>(w) ||
+               qobject_cast<const QCheckBox*>(w);
+    };
+    for (QGroupBox* frame : surface->findChildren<QGroupBox*>()) {
+        // A parent's children are listed in stacking order, the lowest first.
+        const QObjectList siblings = frame->parentWidget()->children();
+        const qsizetype at = siblings.indexOf(frame);
+        QWidget* above = nullptr;  // drawn next above the frame
+        for (qsizetype i = at + 1; i < siblings.size() && !above; ++i)
+            above = qobject_cast<QWidget*>(siblings[i]);
+        for (qsizetype i = 0; i < at; ++i) {
+            auto* caption = qobject_cast<QWidget*>(siblings[i]);
+            if (!caption || !isCaption(caption) || !frame->geometry().contains(caption->geometry()))
+                continue;
+            // Just above the frame, in the order they had, and still under
+            // whatever was drawn over the frame.
+            if (above)
+                caption->stackUnder(above);
+            else
+                caption->raise();
+        }
+    }
+}
+
 QLabel* MakeHeading(QWidget* parent, const char* name, const char* caption, Rect r)
 {
     QLabel* label = MakeLabel(parent, name, QString::fromUtf8(caption), r);

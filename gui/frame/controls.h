@@ -66,6 +66,14 @@ QWidget* MakeFrame(QWidget* parent, const char* name, Rect r);
 /// A frame with its caption on the border, grouping options.
 QGroupBox* MakeCaptionedFrame(QWidget* parent, const char* name, const char* caption, Rect r);
 
+/// Raises every label, option and check box that stands on a captioned frame
+/// (lies within it, on the same parent) above that frame, whose face would
+/// otherwise hide it: load steps lower their labels under the controls they
+/// touch, a frame among them. A caption that only reaches over a frame's edge
+/// keeps its place, so that the frame's border stays whole. Runs after every
+/// window's load step.
+void RaiseCaptionsOntoFrames(QWidget* surface);
+
 /// An underlined caption heading an area of a window.
 QLabel* MakeHeading(QWidget* parent, const char* name, const char* caption, Rect r);
 

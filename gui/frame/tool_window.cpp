@@ -1,6 +1,7 @@
 #include "gui/frame/tool_window.h"
 
 #include "core/frame/twips.h"
+#include "gui/frame/controls.h"
 #include "gui/frame/fonts.h"
 #include "gui/frame/program.h"
 
@@ -135,6 +136,7 @@ void ToolWindow::EnsureLoaded()
     surface->setGeometry(0, 0, width(), height());
     surface_ = surface;
     Load(surface);
+    RaiseCaptionsOntoFrames(surface);
     surface->show();
     FocusFirstEntryBox();
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // How much ink a text leaves on a window: bold drawn with thick strokes
-// leaves far more than the regular face, not only a wider word.
+// leaves far more than the regular face, not only a wider word; and whether
+// the ink a control draws shows on its window at all.
 
 #include "core/frame/twips.h"
 #include "gui/frame/canvas_widget.h"
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QWidget>
 
 #include <cmath>
 
@@ -41,6 +43,33 @@ inline TextInk MeasureInk(const QImage& image, const QRect& area)
         }
     }
     ink.width = left < 0 ? 0 : right - left + 1;
+    return ink;
+}
+
+/// Of the pixels a control inks when drawn alone, those its window's picture
+/// shows inked at least as dark (give or take antialiasing): a control drawn
+/// over by a sibling shows that sibling's face there instead.
+struct InkShown {
+    int inked = 0;
+    int shown = 0;
+};
+
+inline InkShown MeasureInkShown(const QImage& picture, const QWidget& window, QWidget& control)
+{
+    const QImage alone = control.grab().toImage();
+    const QPoint at = control.mapTo(&window, QPoint(0, 0));
+    InkShown ink;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            const int darkness = 255 - qGray(alone.pixel(x, y));
+            if (darkness <= 64)
+                continue;
+            ++ink.inked;
+            const QPoint p = at + QPoint(x, y);
+            if (picture.rect().contains(p) && 255 - qGray(picture.pixel(p)) >= darkness - 48)
+                ++ink.shown;
+        }
+    }
     return ink;
 }
 

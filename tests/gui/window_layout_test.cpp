@@ -1,3 +1,5 @@
+#include "dialog_catcher.h"
+#include "text_ink.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
 
@@ -6,6 +8,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTextDocument>
@@ -13,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,11 +24,13 @@
 
 // Every caption of every window must be whole in the design's fonts: a label,
 // option or check box whose text is wider or taller than its control shows
-// the text cut. With VELLOMAR_SCREENSHOTS set to a folder, each window's
-// picture is saved there too, for looking at.
+// the text cut; and it must show on its window, not lie under a frame. With
+// VELLOMAR_SCREENSHOTS set to a folder, each window's picture is saved there
+// too, for looking at.
 namespace {
 
 using gui::frame::AllDesigns;
+using gui::frame::Design;
 using gui::frame::Program;
 using gui::frame::ToolWindow;
 
@@ -117,6 +123,87 @@ TEST(WindowLayout, EveryCaptionFitsItsControl)
                 window.show();
                 window.grab().save(QDir(shots).filePath(QString::fromLatin1(design.name) + QStringLiteral(".png")));
                 window.hide();
+            }
+        }
+    }
+    QDir::setCurrent(previous);
+}
+
+/// Every label, option, check box and frame of the window that is shown with
+/// a caption leaves its ink in the window's picture: a caption lying under a
+/// frame shows the frame's face instead, and a frame's border is cut where a
+/// caption lies over it. With a folder in VELLOMAR_SCREENSHOTS the picture
+/// is saved there as shot.png.
+void ExpectCaptionsShow(const char* name, QWidget& window, const std::string& state, const QString& shot)
+{
+    const QImage picture = window.grab().toImage();
+    if (const QString shots = qEnvironmentVariable("VELLOMAR_SCREENSHOTS"); !shots.isEmpty())
+        picture.save(QDir(shots).filePath(shot + QStringLiteral(".png")));
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        QString text;
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            text = label->text();
+        else if (qobject_cast<const QRadioButton*>(control) || qobject_cast<const QCheckBox*>(control))
+            text = static_cast<const QAbstractButton*>(control)->text();
+        else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            text = frame->title();
+        if (text.isEmpty() || !control->isVisibleTo(&window))
+            continue;
+        const test::InkShown ink = test::MeasureInkShown(picture, window, *control);
+        EXPECT_GT(ink.inked, 0) << name << "." << control->objectName().toStdString() << " draws no ink";
+        EXPECT_EQ(ink.shown, ink.inked) << name << "." << control->objectName().toStdString() << " \""
+                                        << text.toStdString() << "\" shows " << ink.shown << " of its " << ink.inked
+                                        << " inked pixels " << state;
+    }
+}
+
+TEST(WindowLayout, EveryShownCaptionShowsOnItsWindow)
+{
+    using enum gui::frame::WindowId;
+    QTemporaryDir folder;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    {
+        test::DialogCatcher catcher;
+        Program program{[] {}};
+        program.Show(Form3);
+        for (const auto& design : AllDesigns()) {
+            program.Show(design.id);
+            ExpectCaptionsShow(design.name, program.Window(design.id), "as opened",
+                               QString::fromLatin1(design.name) + QStringLiteral("-opened"));
+        }
+
+        // Captions hidden at opening show with the controls of a method, a
+        // list or a chart: each state reached by the click that leads there.
+        struct Click {
+            gui::frame::WindowId window;
+            const char* control;
+        };
+        constexpr Click kClicks[] = {
+            {Form8, "cmd214"}, {Form8, "optdt"},  {Form8, "optdtL"},    {Form8, "cmdNASR"},
+            {Form8, "cmd229"}, {Form8, "cmd211"}, {Form8, "chkSadler"}, {Form8, "cmdSTable"},
+            {Form8, "cmd208"}, {Form8, "cmdLawOfCosines"},
+            {Form2, "cmdTwilights"}, {Form2, "CmdView"},
+        };
+        for (const Click& click : kClicks) {
+            ToolWindow& window = program.Window(click.window);
+            auto* control = window.findChild<QAbstractButton*>(QString::fromLatin1(click.control));
+            ASSERT_NE(control, nullptr) << click.control;
+            QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(6, control->height() / 2));
+            const char* name = Design(click.window).name;
+            ExpectCaptionsShow(name, window, std::string("after ") + click.control,
+                               QString::fromLatin1(name) + QStringLiteral("-") + QString::fromLatin1(click.control));
+        }
+        // Every option chooses what its window shows: each in turn, where
+        // the states above left it shown.
+        for (const auto& design : AllDesigns()) {
+            ToolWindow& window = program.Window(design.id);
+            for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+                if (!option->isVisibleTo(&window) || !option->isEnabled())
+                    continue;
+                QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+                ExpectCaptionsShow(design.name, window, "after " + option->objectName().toStdString(),
+                                   QString::fromLatin1(design.name) + QStringLiteral("-") + option->objectName());
             }
         }
     }

@@ -238,7 +238,9 @@ void Form1::MakeAltitudeEntries(QWidget* s)
     SetShown({txtHsSec_, lblHsSec_, txtIESec_, lblIEsec_}, false);
 
     MakeLabel(s, "lblHorizon", QStringLiteral("Horizon"), {6240, 840, 735, 255});
-    const Rect horizonFrame{6960, 840, 3075, 195};
+    // A little wider than the design's 3075, so that "Dip Short", widened
+    // for the faces drawn here, is not cut by the frame's edge.
+    const Rect horizonFrame{6960, 840, 3105, 195};
     QWidget* fraHorizon = MakeFrame(s, "fraHorizon", horizonFrame);
     optHorizonNatural_ = MakeOption(fraHorizon, "optHorizonNatural", "Natural", {7080, 840, 975, 195}, horizonFrame);
     optHorizonArtificial_ =
