@@ -585,7 +585,7 @@ void Form2::ApplyOutcome(const pl::PathOutcome& outcome)
     if (outcome.showFixBox)
         Shape1_->show();
     ShowTimeClass(outcome.timeClass);
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::TwilightStage()
@@ -666,7 +666,7 @@ void Form2::DisplayView()
         cmdCW_->setEnabled(true);
     }
     KeepNameRecords(pl::DisplayView(chart, vars_, canvas_->Record()));
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::DisplayHorizon()
@@ -679,7 +679,7 @@ void Form2::DisplayHorizon()
     if (QWidget* frame = gui::frame::FindControl(this, QStringLiteral("FrameBest")))
         frame->hide();
     KeepNameRecords(pl::DisplayHorizon(chart, vars_, canvas_->Record()));
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::KeepNameRecords(const pl::ChartRecords& records)
@@ -773,7 +773,7 @@ void Form2::Template_Click()
     cmdCW_->setEnabled(true);
     cmdCCW_->setEnabled(true);
     pl::DrawTemplate(ReadChartControls().template_, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::optOff_Click()
@@ -813,7 +813,7 @@ void Form2::BestBodies()
     rotatingTemplate_ = ReadChartControls().template_;
     if (rotatingTemplate_ == pl::BestBodies::Off) {
         vars_.Rotating = 0;
-        canvas_->update();
+        canvas_->ShowChanges();
         return;
     }
     // Every press turns the template at least one degree; the timer turns it
