@@ -14,10 +14,12 @@
 #include "window_fixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCursor>
 #include <QDate>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,6 +103,40 @@ TEST_F(PlannerChart, EveryRedrawLooksAsAfterAWholeRepaint)
         test::Settle();
         EXPECT_TRUE(catcher.Texts().isEmpty());
         EXPECT_TRUE(test::ShowsAsRepaintedWhole(*form));
+    }
+}
+
+TEST_F(PlannerChart, ARedrawRepaintsNoMoreThanTheChart)
+{
+    // The polar chart: 160 px round the zenith at (349, 399), names beside
+    // the dots to the right, compass letters round it.
+    const QRect chart(170, 220, 450, 360);
+    const QRect table(0, 0, form->width(), 200);
+    const auto under = [this](const QWidget* control) {
+        return QRect(Canvas()->mapFromGlobal(control->mapToGlobal(QPoint(0, 0))), control->size());
+    };
+    for (const char* name : {"chkNames", "optN", "optStarFinder", "chkNames"}) {
+        SCOPED_TRACE(name);
+        // Besides the chart, the surface under the controls that show a new
+        // state: the one that loses the focus, and the pressed one (for an
+        // option its whole frame, whose other option is unticked).
+        QRegion allowed(chart);
+        if (const QWidget* focused = QApplication::focusWidget())
+            allowed += under(focused);
+        QWidget* pressed = form->findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* frame = qobject_cast<QGroupBox*>(pressed->parentWidget()))
+            pressed = frame;
+        allowed += under(pressed);
+
+        test::PaintedArea painted(Canvas());
+        Press(*form, name);
+        test::Settle();
+        EXPECT_TRUE(painted.area.intersects(chart));
+        EXPECT_TRUE(painted.area.subtracted(allowed).isEmpty())
+            << "repainted beyond the chart, within " << painted.area.boundingRect().x() << ", "
+            << painted.area.boundingRect().y() << " " << painted.area.boundingRect().width() << " x "
+            << painted.area.boundingRect().height();
+        EXPECT_FALSE(painted.area.intersects(table)) << "the twilight table was repainted";
     }
 }
 
