@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -240,6 +241,14 @@ TEST(CanvasWidget, AChangeRepaintsOnlyWhereTheDrawingsDiffer)
              c.Replay(other);
          },
          QRect(5, 5, 390, 190), QRegion()},
+        // A nearly straight arc across at y = 180 px: the top of a circle
+        // of radius 10^11 twips, far beyond what whole pixels can count.
+        {"a nearly straight arc added",
+         [](auto& c) {
+             const double r = 1e11, half = 1e-7, pi = std::numbers::pi;
+             c.Record().Arc(3000, 2700 + r, r, 1.5 * pi - half, 1.5 * pi + half, {0, 0, 255});
+         },
+         below, QRect(0, 0, 400, 170)},
         // A caller that did not say: the next paint, of any area, shows it,
         // and the rest of it is repainted after.
         {"a change not shown, then a paint of a corner",
