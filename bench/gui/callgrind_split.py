@@ -6,8 +6,9 @@ core, the planner's read-out timer, and the other gui work.
 Usage: callgrind_split.py callgrind.out.CASE [PRESSES]
 
 Read from the call graph, each as the inclusive cost of the calls into it:
-  canvas   calls of CanvasWidget::paintEvent (the record replayed: fonts,
-           text shaping, lines and circles); its share in ToQFont and in
+  canvas   calls of CanvasWidget::paintEvent and ShowPendingChanges (the
+           record prepared and replayed: fonts, text shaping, lines and
+           circles, the area that changed); its share in ToQFont and in
            QPainter::drawText is shown beside it
   core     calls into core:: from outside core and outside the canvas replay
            (the computation and the recording of the work form)
@@ -63,6 +64,9 @@ def read_graph(path):
     return total, edges
 
 
+CANVAS_ENTRIES = ("gui::frame::CanvasWidget::paintEvent", "gui::frame::CanvasWidget::ShowPendingChanges")
+
+
 def short(name):
     return name.split("(")[0]
 
@@ -85,7 +89,7 @@ def main():
 
     canvas = to_qfont = draw_text = core = controls = timer = 0
     for (caller, callee), cost in edges.items():
-        if short(callee) == "gui::frame::CanvasWidget::paintEvent" and not is_canvas(caller):
+        if short(callee) in CANVAS_ENTRIES and not is_canvas(caller):
             canvas += cost
         if short(callee) == "gui::frame::CanvasWidget::ToQFont" and short(caller) != short(callee):
             to_qfont += cost
@@ -94,7 +98,7 @@ def main():
         if is_core(callee) and not is_core(caller) and not is_canvas(caller) and not is_timer(caller):
             core += cost
         if (short(callee).endswith("::paintEvent") and short(callee) != short(caller)
-                and short(callee) != "gui::frame::CanvasWidget::paintEvent"):
+                and short(callee) not in CANVAS_ENTRIES):
             controls += cost
         if is_timer(callee) and not is_timer(caller):
             timer += cost

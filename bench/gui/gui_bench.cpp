@@ -1,8 +1,10 @@
 // One press of each window's heaviest button, and the repaint it causes,
 // through the real windows: the boxes are filled as a student fills them, the
 // button is clicked (or the key typed, in the windows that compute as values
-// are typed), then the whole window is painted at once. What a student waits
-// for must fit in half a frame (8 ms of processor time).
+// are typed), then what the press left to repaint is painted, as the event
+// loop would. The cases without a press paint the whole window at once (an
+// unchanged surface uncovered). What a student waits for must fit in half a
+// frame (8 ms of processor time).
 //
 // Run (Release build, no display needed):
 //   QT_QPA_PLATFORM=offscreen build-rel/bench/gui/vellomar_gui_bench [--benchmark_filter=Planner]
@@ -174,14 +176,26 @@ struct Case {
 
 } // namespace
 
-/// The timed work: one press and a synchronous paint of the whole window.
-/// Not inlined, so that callgrind can count inside it alone
-/// (--toggle-collect=*PressAndRepaint*).
+/// Paints now what is waiting to be repainted, as the event loop does when
+/// it comes back (a click has mostly done it already): the changes of the
+/// surfaces are shown, then the windows painted where they changed.
+void RepaintWhatChanged()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
+/// The timed work: one press and the repaint it causes, or, for a case
+/// without a press, a synchronous paint of the whole window. Not inlined, so
+/// that callgrind can count inside it alone (--toggle-collect=*PressAndRepaint*).
 [[gnu::noinline]] void PressAndRepaint(Session& session, const Step& press, QWidget& painted)
 {
-    if (press)
+    if (press) {
         press(session);
-    painted.repaint();
+        RepaintWhatChanged();
+    } else {
+        painted.repaint();
+    }
 }
 
 namespace {
@@ -221,6 +235,7 @@ void Run(benchmark::State& state, const Case& c)
         if (c.press)
             c.press(session);
         painted->repaint();
+        RepaintWhatChanged();
         if (session.catcher.Beeps() != beeps)
             throw Failure("the press was refused with a beep");
         const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
@@ -240,6 +255,7 @@ void Run(benchmark::State& state, const Case& c)
         if (c.reset) {
             state.PauseTiming();
             c.reset(session);
+            RepaintWhatChanged();
             state.ResumeTiming();
         }
         const double before = ThreadCpuSeconds();
@@ -284,6 +300,12 @@ Step PlannerChart(const char* view)
 
 /// Turns the chart to face the other way (north or south): a full redraw.
 void FaceTheOtherWay(Session& s) { s.Select(s.Checked("optN") ? "optS" : "optN"); }
+
+/// The polar chart seen the other way (Overhead or Star Finder).
+void TurnTheView(Session& s) { s.Select(s.Checked("optOverhead") ? "optStarFinder" : "optOverhead"); }
+
+/// The names beside the dots shown or taken away.
+void ToggleNames(Session& s) { s.Select("chkNames"); }
 
 void SightReductionDate(Program& program)
 {
@@ -389,6 +411,9 @@ std::vector<Case> Cases()
     add({"Planner/StarFinderChartRedraw", W::Form2, PlannerChart("optStarFinder"), FaceTheOtherWay, {}, {},
          PlannerDate});
     add({"Planner/HorizonChartRedraw", W::Form2, PlannerChart("optHorizon"), FaceTheOtherWay, {}, {}, PlannerDate});
+    add({"Planner/ViewOption", W::Form2, PlannerChart("optOverhead"), TurnTheView, {}, {}, PlannerDate});
+    add({"Planner/NamesCheckBox", W::Form2, PlannerChart("optOverhead"), ToggleNames, {}, {}, PlannerDate});
+    add({"Planner/HorizonNamesCheckBox", W::Form2, PlannerChart("optHorizon"), ToggleNames, {}, {}, PlannerDate});
     add({"Planner/TemplateRotationStep", W::Form2,
          [](Session& s) {
              PlannerEvening(s);

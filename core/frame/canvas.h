@@ -120,6 +120,7 @@ struct CanvasLine {
     Rgb colour;
     DrawStyle style = DrawStyle::Solid;
     int widthPixels = 1;
+    friend bool operator==(const CanvasLine&, const CanvasLine&) = default;
 };
 /// A circle (radii equal) or an ellipse with axes along x and y, or an arc of
 /// one. Angles are degrees as seen on the surface: 0 toward the right edge,
@@ -134,6 +135,7 @@ struct CanvasEllipse {
     double spanDeg = 360;  ///< counterclockwise extent, 0 < spanDeg <= 360
     bool filled = false;   ///< inside painted in fillColour (whole ellipses only)
     Rgb fillColour;
+    friend bool operator==(const CanvasEllipse&, const CanvasEllipse&) = default;
 };
 using CanvasOp = std::variant<CanvasText, CanvasLine, CanvasEllipse>;
 

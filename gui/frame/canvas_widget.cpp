@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <limits>
+#include <numbers>
 #include <variant>
 #include <vector>
 
@@ -86,8 +86,13 @@ public:
     PreparedReplay(const PreparedReplay&) = delete;  // its texts point at its fonts
     PreparedReplay& operator=(const PreparedReplay&) = delete;
     /// Draws, in the record's order, the operations that reach into `area`
-    /// (the painter's pixels).
-    void Draw(QPainter& painter, const QRectF& area) const;
+    /// (the painter's pixels), or all of them when it is null.
+    void Draw(QPainter& painter, const QRegion* area) const;
+    /// Where this drawing and `other` can differ, in pixels: the extents of
+    /// the operations between what both begin with alike and what both end
+    /// with alike, in either. Outside them only those shared operations leave
+    /// ink, in the same order, so the two look the same there.
+    QRegion Differences(const PreparedReplay& other) const;
 
 private:
     struct Font {
@@ -104,10 +109,12 @@ private:
     };
     struct Item {
         std::variant<Text, core::frame::CanvasLine, core::frame::CanvasEllipse> op;
-        QRectF extent;  // where it can leave ink, in pixels
+        QRect extent;  // where it can leave ink, in whole pixels
     };
 
     const Font& FontFor(const core::frame::CanvasFont& key, const core::frame::FontMetrics& measures);
+    /// Whether two items leave the same ink.
+    static bool Alike(const Item& a, const Item& b);
 
     std::deque<Font> fonts_;  // stays where it is as fonts are added
     std::vector<Item> items_;
@@ -146,23 +153,25 @@ PreparedReplay::PreparedReplay(const core::frame::Canvas& record)
             const QRectF extent = QRectF(prepared.topLeft, prepared.shaped.size())
                                       .united(QRectF(prepared.topLeft, QSizeF(0, font.metrics.height())))
                                       .adjusted(-3, -2, 3, 2);
-            items_.push_back({std::move(prepared), extent});
+            items_.push_back({std::move(prepared), extent.toAlignedRect()});
             last = text;
             lastItem = items_.size() - 1;
             lastRecordEndTwips = text->xTwips + record.Metrics().TextWidthTwips(text->font, text->text);
         } else if (const auto* line = std::get_if<core::frame::CanvasLine>(&op)) {
-            const double pad = line->widthPixels / 2.0 + 2;
+            // A wide pen's square cap reaches half its width beyond the end
+            // in both directions, so up to sqrt(2) / 2 of it diagonally.
+            const double pad = line->widthPixels * std::numbers::sqrt2 / 2 + 2;
             const QRectF extent = QRectF(QPointF(TwipsToPixelsF(line->x1Twips), TwipsToPixelsF(line->y1Twips)),
                                          QPointF(TwipsToPixelsF(line->x2Twips), TwipsToPixelsF(line->y2Twips)))
                                       .normalized()
                                       .adjusted(-pad, -pad, pad, pad);
-            items_.push_back({*line, extent});
+            items_.push_back({*line, extent.toAlignedRect()});
         } else if (const auto* ellipse = std::get_if<core::frame::CanvasEllipse>(&op)) {
             const double pad = ellipse->widthPixels / 2.0 + 2;
             const double rx = TwipsToPixelsF(ellipse->radiusXTwips), ry = TwipsToPixelsF(ellipse->radiusYTwips);
             const QRectF extent(TwipsToPixelsF(ellipse->centreXTwips) - rx - pad,
                                 TwipsToPixelsF(ellipse->centreYTwips) - ry - pad, 2 * (rx + pad), 2 * (ry + pad));
-            items_.push_back({*ellipse, extent});
+            items_.push_back({*ellipse, extent.toAlignedRect()});
         }
     }
 }
@@ -188,13 +197,15 @@ const PreparedReplay::Font& PreparedReplay::FontFor(const core::frame::CanvasFon
     return f;
 }
 
-void PreparedReplay::Draw(QPainter& painter, const QRectF& area) const
+void PreparedReplay::Draw(QPainter& painter, const QRegion* area) const
 {
     painter.save();
     painter.setBrush(Qt::NoBrush);
     const Font* fontInUse = nullptr;
     for (const Item& item : items_) {
-        if (!item.extent.intersects(area))
+        // Against each rectangle of the area, not its bounds: a paint of a
+        // few scattered controls' places would otherwise draw nearly all.
+        if (area && !area->intersects(item.extent))
             continue;
         if (const auto* text = std::get_if<Text>(&item.op)) {
             if (text->font != fontInUse) {
@@ -224,6 +235,42 @@ void PreparedReplay::Draw(QPainter& painter, const QRectF& area) const
     painter.restore();
 }
 
+bool PreparedReplay::Alike(const Item& a, const Item& b)
+{
+    if (a.op.index() != b.op.index() || a.extent != b.extent)
+        return false;
+    if (const auto* text = std::get_if<Text>(&a.op)) {
+        const Text& other = std::get<Text>(b.op);
+        // The face, not only its name: new metrics change a fixed-pitch
+        // face's spacing.
+        return text->topLeft == other.topLeft && text->colour == other.colour &&
+               text->shaped.text() == other.shaped.text() && text->font->font == other.font->font;
+    }
+    if (const auto* line = std::get_if<core::frame::CanvasLine>(&a.op))
+        return *line == std::get<core::frame::CanvasLine>(b.op);
+    return std::get<core::frame::CanvasEllipse>(a.op) == std::get<core::frame::CanvasEllipse>(b.op);
+}
+
+QRegion PreparedReplay::Differences(const PreparedReplay& other) const
+{
+    const std::size_t shared = std::min(items_.size(), other.items_.size());
+    std::size_t start = 0;
+    while (start < shared && Alike(items_[start], other.items_[start]))
+        ++start;
+    std::size_t end = 0;
+    while (end < shared - start && Alike(items_[items_.size() - 1 - end], other.items_[other.items_.size() - 1 - end]))
+        ++end;
+    // One box for each side's changed operations: a region of every extent
+    // would cost more to build than the little it saves.
+    const auto box = [start, end](const std::vector<Item>& items) {
+        QRect bounds;
+        for (std::size_t i = start; i + end < items.size(); ++i)
+            bounds |= items[i].extent;
+        return bounds;
+    };
+    return QRegion(box(items_)).united(box(other.items_));
+}
+
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
 {
     InstallAllDesignFaces();
@@ -231,6 +278,8 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     lower();
     record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
+    shown_ = std::make_unique<PreparedReplay>(record_);
+    shownRevision_ = record_.Revision();
 }
 
 CanvasWidget::~CanvasWidget() = default;
@@ -244,28 +293,52 @@ core::frame::Canvas& CanvasWidget::Record()
 
 void CanvasWidget::Replay(const core::frame::Canvas& record)
 {
-    // A copy brings its source's revision, which says nothing of what was
-    // prepared.
+    // A copy brings its source's revision, which says nothing of what is
+    // shown.
     record_ = record;
-    prepared_.reset();
+    shownRevision_.reset();
     Record();
-    update();
+    ShowChanges();
+}
+
+void CanvasWidget::ShowChanges()
+{
+    if (showPending_)
+        return;
+    showPending_ = true;
+    QMetaObject::invokeMethod(this, &CanvasWidget::ShowPendingChanges, Qt::QueuedConnection);
+}
+
+void CanvasWidget::ShowPendingChanges()
+{
+    showPending_ = false;
+    if (ChangedSinceShown())
+        update(TakeChanges());
+}
+
+QRegion CanvasWidget::TakeChanges()
+{
+    auto now = std::make_unique<PreparedReplay>(record_);
+    const QRegion changed = shown_->Differences(*now);
+    shown_ = std::move(now);
+    shownRevision_ = record_.Revision();
+    return changed;
 }
 
 void CanvasWidget::Render(QPainter& painter, const core::frame::Canvas& record)
 {
-    const qreal everywhere = std::numeric_limits<int>::max() / 2.0;
-    PreparedReplay(record).Draw(painter, QRectF(-everywhere, -everywhere, 2 * everywhere, 2 * everywhere));
+    PreparedReplay(record).Draw(painter, nullptr);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent* event)
 {
-    if (!prepared_ || preparedRevision_ != record_.Revision()) {
-        prepared_ = std::make_unique<PreparedReplay>(record_);
-        preparedRevision_ = record_.Revision();
-    }
+    // A change not yet shown (a grab or a repaint straight after drawing, a
+    // caller that did not say): this paint draws it, and the rest of what it
+    // changed is repainted after.
+    if (ChangedSinceShown())
+        update(TakeChanges());
     QPainter painter(this);
-    prepared_->Draw(painter, QRectF(event->rect()));
+    shown_->Draw(painter, &event->region());
 }
 
 void CanvasWidget::resizeEvent(QResizeEvent* event)

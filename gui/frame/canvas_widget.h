@@ -3,10 +3,12 @@
 #include "core/frame/canvas.h"
 
 #include <QFont>
+#include <QRegion>
 #include <QWidget>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -19,8 +21,10 @@ class PreparedReplay;
 /// cleared and comes back after the window was covered. The replay is
 /// prepared once for each revision of the record (fonts resolved, every
 /// text's place found and its glyphs shaped), and a paint draws only what
-/// lies in the area it covers. It lies below the window's controls and lets
-/// mouse clicks through to them. Grabbing the window (the print button)
+/// lies in the area it covers. A change of the record repaints only where
+/// the new drawing differs from the one shown, so the controls lying over
+/// the rest are not painted again. It lies below the window's controls and
+/// lets mouse clicks through to them. Grabbing the window (the print button)
 /// paints it through the same path.
 class CanvasWidget : public QWidget {
     Q_OBJECT
@@ -31,12 +35,21 @@ public:
 
     /// The live record, sized to this widget in twips (also before the widget
     /// is first shown, when a hidden window is drawn on). After drawing into
-    /// it, call update() to show the result.
+    /// it, call ShowChanges() to show the result.
     core::frame::Canvas& Record();
     const core::frame::Canvas& Record() const { return record_; }
 
+    /// Shows what was drawn into the record since it was last shown. When
+    /// the event loop comes back (a handler may draw in several steps), the
+    /// area where the new drawing can differ from the one shown is repainted:
+    /// wherever an operation that the two do not share alike can leave ink.
+    /// What both begin and end with alike is not repainted. Nothing is
+    /// repainted when the record did not change. A paint that comes first
+    /// (a grab, a repaint) shows the new drawing all the same.
+    void ShowChanges();
+
     /// Replaces the record by a copy of `record` (its size becomes this
-    /// widget's) and repaints.
+    /// widget's) and shows it, as ShowChanges().
     void Replay(const core::frame::Canvas& record);
 
     /// Paints `record` on any paint device. The painter's coordinates must be
@@ -52,9 +65,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool ChangedSinceShown() const { return !shownRevision_ || *shownRevision_ != record_.Revision(); }
+    /// Makes the record as it is now the drawing shown; returns the area, in
+    /// this widget's pixels, where it can differ from the one shown before.
+    QRegion TakeChanges();
+    void ShowPendingChanges();
+
     core::frame::Canvas record_;
-    std::unique_ptr<PreparedReplay> prepared_;  // of record_ at preparedRevision_
-    std::uint64_t preparedRevision_ = 0;
+    std::unique_ptr<PreparedReplay> shown_;  // what the screen shows, or will at the next paint
+    std::optional<std::uint64_t> shownRevision_;  // record_'s revision in shown_; none after Replay()
+    bool showPending_ = false;
 };
 
 } // namespace gui::frame

@@ -18,6 +18,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace gui::frame {
 
@@ -27,6 +28,8 @@ namespace {
 
 /// A small printer drawn at whatever size the button asks for: a sheet going
 /// in at the top, the body, and a printed sheet coming out at the front.
+/// The button asks for its picture at every paint; each size and mode is
+/// drawn once and kept.
 class PrinterIconEngine : public QIconEngine {
 public:
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
@@ -63,14 +66,29 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        for (const Drawn& drawn : drawn_)
+            if (drawn.size == size && drawn.mode == mode && drawn.state == state)
+                return drawn.picture;
         QPixmap picture(size);
         picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        {
+            QPainter painter(&picture);
+            paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        }
+        drawn_.push_back({size, mode, state, picture});
         return picture;
     }
 
     QIconEngine* clone() const override { return new PrinterIconEngine; }
+
+private:
+    struct Drawn {
+        QSize size;
+        QIcon::Mode mode;
+        QIcon::State state;
+        QPixmap picture;
+    };
+    std::vector<Drawn> drawn_;  // a few: one button, a size or two, its modes
 };
 
 /// The print button's picture: the desktop theme's printer where it has

@@ -1,4 +1,5 @@
 #include "gui/frame/canvas_widget.h"
+#include "repaint_check.h"
 
 #include <QFontInfo>
 #include <QImage>
@@ -8,6 +9,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
 
 namespace {
 
@@ -175,6 +179,109 @@ TEST(CanvasWidget, WhatIsShownFollowsEveryChangeOfTheRecordAndTheSize)
     canvas->Record().Clear();
     canvas->update();
     EXPECT_NE(colourAt(200, 100), QColor(Qt::green));
+}
+
+// A change of the record repaints where the old or the new drawing can
+// differ, and no more: what both drawings share at their start and their end
+// stays as it is on the screen.
+struct ChangeCase {
+    const char* what;
+    std::function<void(gui::frame::CanvasWidget&)> change;
+    QRegion changedAt;  // must be repainted (empty: nothing may be)
+    QRegion untouched;  // must not be repainted
+    bool shown = true;  // ShowChanges() called after the change
+};
+
+// A work-form line at the top (x 28 ... 91 px, y 0 ... 12 px), a red line
+// across at y = 100 px, x 100 ... 300, and a circle of radius 20 px round
+// (200, 160): three revisions.
+void DrawSample(Canvas& record, core::frame::Rgb lineColour = {255, 0, 0})
+{
+    record.SetFont({"Courier New", 8.25});
+    record.Print({Tab(5), "WORK FORM"});
+    record.Line(1500, 1500, 4500, 1500, lineColour);
+    record.Circle(3000, 2400, 300);
+}
+
+TEST(CanvasWidget, AChangeRepaintsOnlyWhereTheDrawingsDiffer)
+{
+    const QRect text(28, 0, 63, 12), line(100, 99, 201, 3), circle(180, 140, 41, 41);
+    const QRect below(50, 180, 301, 1);  // where a line added at y = 180 px runs
+    const ChangeCase cases[] = {
+        {"a line added", [](auto& c) { c.Record().Line(750, 2700, 5250, 2700, {0, 0, 255}); }, below,
+         QRect(0, 0, 400, 170)},
+        {"the same drawing again after a Clear",
+         [](auto& c) {
+             c.Record().Clear();
+             DrawSample(c.Record());
+         },
+         QRegion(), QRect(0, 0, 400, 200)},
+        {"a Clear", [](auto& c) { c.Record().Clear(); }, QRegion(text) + line + circle, QRegion()},
+        {"the middle operation in another colour",
+         [](auto& c) {
+             c.Record().Clear();
+             DrawSample(c.Record(), {0, 128, 0});
+         },
+         line, QRegion(text) + circle},
+        {"new font measures: the columns widen",
+         [](auto& c) {
+             core::frame::FontMetrics wider;
+             wider.Calibrate("Courier New", 8.25, {150, 210});
+             c.Record().SetMetrics(wider);
+         },
+         text, QRegion(line) + circle},
+        {"a copy of another record of as many revisions",
+         [](auto& c) {
+             Canvas other(6000, 3000);
+             other.SetFont({"Courier New", 8.25});
+             other.Print({Tab(5), "WORK FORM"});
+             other.Line(0, 0, 6000, 3000);
+             other.Circle(3000, 2400, 300);
+             EXPECT_EQ(other.Revision(), c.Record().Revision());
+             c.Replay(other);
+         },
+         QRect(5, 5, 390, 190), QRegion()},
+        // A nearly straight arc across at y = 180 px: the top of a circle
+        // of radius 10^11 twips, far beyond what whole pixels can count.
+        {"a nearly straight arc added",
+         [](auto& c) {
+             const double r = 1e11, half = 1e-7, pi = std::numbers::pi;
+             c.Record().Arc(3000, 2700 + r, r, 1.5 * pi - half, 1.5 * pi + half, {0, 0, 255});
+         },
+         below, QRect(0, 0, 400, 170)},
+        // A caller that did not say: the next paint, of any area, shows it,
+        // and the rest of it is repainted after.
+        {"a change not shown, then a paint of a corner",
+         [](auto& c) {
+             c.Record().Line(750, 2700, 5250, 2700, {0, 0, 255});
+             c.update(QRect(0, 0, 10, 10));
+         },
+         below, QRect(20, 20, 380, 140), false},
+    };
+    for (const ChangeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.resize(400, 200);
+        auto* canvas = new gui::frame::CanvasWidget(&window);
+        canvas->setGeometry(0, 0, 400, 200);
+        DrawSample(canvas->Record());
+        canvas->ShowChanges();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        test::Settle();
+
+        test::PaintedArea painted(canvas);
+        c.change(*canvas);
+        if (c.shown)
+            canvas->ShowChanges();
+        test::Settle();
+        if (c.changedAt.isEmpty())
+            EXPECT_TRUE(painted.area.isEmpty());
+        EXPECT_TRUE(c.changedAt.subtracted(painted.area).isEmpty()) << "a changed place was not repainted";
+        EXPECT_FALSE(painted.area.intersects(c.untouched)) << "an unchanged place was repainted";
+        // What the screen shows is what a whole repaint shows.
+        EXPECT_TRUE(test::ShowsAsRepaintedWhole(window));
+    }
 }
 
 TEST(CanvasWidget, ClicksGoThroughToTheControls)

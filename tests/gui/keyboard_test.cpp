@@ -195,4 +195,29 @@ TEST_F(KeyboardFixture, PrintButtonsShowAPrinterNotTheSavePicture)
     }
 }
 
+// The button asks for its picture at every paint of the window: the same
+// size and mode give the picture drawn the first time.
+TEST_F(KeyboardFixture, PrintButtonPictureIsDrawnOnceForEachSizeAndMode)
+{
+    ToolWindow& w = Open(WindowId::Form12);
+    auto* button = w.findChild<QAbstractButton*>(QStringLiteral("cmdPrint"));
+    ASSERT_NE(button, nullptr);
+    const QIcon icon = button->icon();
+    struct Asked {
+        QSize size;
+        QIcon::Mode mode;
+    };
+    const Asked asked[] = {{{16, 16}, QIcon::Normal}, {{24, 24}, QIcon::Normal}, {{16, 16}, QIcon::Disabled}};
+    std::vector<QPixmap> first;
+    for (const Asked& a : asked)
+        first.push_back(icon.pixmap(a.size, a.mode));
+    for (std::size_t i = 0; i < std::size(asked); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first[i].size(), asked[i].size);
+        EXPECT_EQ(icon.pixmap(asked[i].size, asked[i].mode).cacheKey(), first[i].cacheKey()) << "drawn again";
+    }
+    // Each size and mode has its own picture.
+    EXPECT_NE(first[0].toImage(), first[2].toImage());
+}
+
 } // namespace

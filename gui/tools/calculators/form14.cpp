@@ -179,7 +179,7 @@ void Form14::ProblemOption_Click()
     if (!IsLoaded())
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     for (FieldWidget* box : {txtHE_.data(), txtHO_.data(), txtHsDeg_.data(), txtHsMin_.data(), txtHsSec_.data(),
                              txtIEdeg_.data(), txtIEmin_.data(), txtIESec_.data()})
         box->clear();
@@ -240,7 +240,7 @@ void Form14::cmdCalculate_Click()
         txtHsSec_->clear();
         txtIESec_->clear();
     }
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!outcome.message.empty())
         gui::frame::ShowMessage(this, FromStd(outcome.message));
 }

@@ -253,7 +253,7 @@ void Form15::cmdConvert_Click()
                                    .txtHsMin = ToStd(txtHsMin_), .txtHsSec = ToStd(txtHsSec_),
                                    .txtTime = ToStd(txtTime_)};
     calc::Convert(e, converted_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form15::FormatOption_Click(bool dms)
@@ -264,7 +264,7 @@ void Form15::FormatOption_Click(bool dms)
     txtHsMin_->clear();
     txtHsSec_->clear();
     calc::PrintConvertedHours(converted_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form15::cmdClearConverter_Click()
@@ -272,7 +272,7 @@ void Form15::cmdClearConverter_Click()
     if (!IsLoaded())
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     for (FieldWidget* box : {txtHsDeg_.data(), txtHsMin_.data(), txtHsSec_.data(), txtTime_.data()})
         box->clear();
 }
@@ -285,7 +285,7 @@ void Form15::AddSubtractAngles()
                                        .txtDeg2 = ToStd(txtDeg2_), .txtMin2 = ToStd(txtMin2_),
                                        .optSubtract = optSubtract_->isChecked()};
     txtResult_->setText(FromStd(calc::AddSubtractAngles(e, canvas_->Record())));
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form15::cmdClearAddSubtract_Click()

@@ -68,13 +68,13 @@ void Form18::LengthOfDegree()
         return;
     core::tools::calculators::LengthOfDegree(txtLDeg_->text().toStdString(), txtLMin_->text().toStdString(),
                                              canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form18::ClearTable()
 {
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 } // namespace gui::tools::calculators

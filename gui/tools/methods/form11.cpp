@@ -90,7 +90,7 @@ void Form11::EstablishFix(m::Workbench& bench)
     for (int k = 1; k <= sr::kFixEntryCount; ++k)
         checks_[static_cast<std::size_t>(k - 1)]->setVisible(sr::FixBoxShown(list.saveCount, k));
     m::WriteLoCFixScreen(list.rows, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form11::cmdFix_Click()
@@ -104,7 +104,7 @@ void Form11::cmdFix_Click()
     const m::LoCFixList none;
     const m::LoCFixOutcome outcome = m::LoCLeastSquaresFix(bench_ ? bench_->FixList() : none, ticked,
                                                            canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!outcome.message.empty())
         gui::frame::ShowMessage(this, gui::frame::FromStd(outcome.message));
 }

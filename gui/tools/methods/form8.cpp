@@ -430,7 +430,7 @@ void Form8::RunChain(Method method)
         for (const m::Enabled& change : out.enabled)
             if (QWidget* control = Surface()->findChild<QWidget*>(FromStd(m::ControlName(change.control))))
                 control->setEnabled(change.enabled);
-        canvas_->update();
+        canvas_->ShowChanges();
         switch (out.status) {
         case m::ChainOutcome::Status::Completed:
             cmdSave_->setVisible(out.saveShown);
@@ -491,7 +491,7 @@ void Form8::ClearBoxes(bool keepDR)
     chkDSD_->setChecked(false);  // no Pub. 229 run: that follows the user's click only
     ApplyShown(hidden);
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     txtGHADeg_->setFocus();
 }
 

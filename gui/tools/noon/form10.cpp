@@ -143,7 +143,7 @@ void Form10::cmdConvert_Click()
     const noon::Form10Entries entries = ReadEntries();
     noon::Convert(entries, vars_);
     noon::Display(entries, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form10::optArcToTime_Click()
@@ -182,7 +182,7 @@ void Form10::ClearSurface()
     if (!canvas_)
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 } // namespace gui::tools::noon

@@ -250,7 +250,7 @@ void Form19::IncrementCalc()
     if (!IsLoaded())
         return;
     const noon::IncrementOutcome outcome = noon::IncrementCalc(ReadEntries(), vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!outcome.message.empty())
         gui::frame::ShowMessage(this, FromStd(outcome.message));
 }
@@ -260,7 +260,7 @@ void Form19::ClearSurface()
     if (!canvas_)
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 } // namespace gui::tools::noon

@@ -403,7 +403,7 @@ void Form5::ClearResults()
     vars_.LANBlockCurrent = false;
     if (canvas_) {
         canvas_->Record().Clear();
-        canvas_->update();
+        canvas_->ShowChanges();
     }
     if (txtTime_)
         txtTime_->clear();
@@ -580,7 +580,7 @@ void Form5::cmdLAN_Click()
     if (!outcome.computed)
         return;
     noon::DisplayLANTime(controls, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 
     // 10-11: the box holds the zone time of LAN, ready for the reduction.
     txtTime_->setText(FromStd(outcome.txtTime));
@@ -617,7 +617,7 @@ void Form5::cmdNoonSight_Click()
     noon::DisplayMeridianDiagram(vars_, record);
     noon::DisplayLongitude(vars_, record);
     SetShown({lblN_, lblS_, lblZ_}, true);
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form5::ApplyControlChanges(bool secondsBoxesEmptied, bool horizonFellBack)

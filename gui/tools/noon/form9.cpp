@@ -228,7 +228,7 @@ void Form9::cmdAnalyze_Click()
         ShowDifferenceHeadings(true);
     if (outcome.redTimeRow >= 0)
         rows_[outcome.redTimeRow].txtTime->SetColour(BoxColour::Red);
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!outcome.message.empty())
         gui::frame::ShowMessage(this, FromStd(outcome.message));
 }
@@ -238,7 +238,7 @@ void Form9::cmdCalculate_Click()
     if (!IsLoaded())
         return;
     const noon::CalculateOutcome outcome = noon::Calculate(ReadEntries(), vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!outcome.message.empty())
         gui::frame::ShowMessage(this, FromStd(outcome.message));
 }
@@ -253,7 +253,7 @@ void Form9::cmdClear_Click()
             box->clear();
     }
     noon::ClearAll(vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     for (const Row& row : rows_)
         row.Check1->hide();  // the ticks stay as they were
     for (int i = 1; i < noon::kSightRows; ++i)

@@ -166,7 +166,7 @@ void Form13::cmdCalculate_Click()
         return;
     }
     pl::PrintCurrentAndLeeway(result, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form13::cmdClear_Click()
@@ -174,7 +174,7 @@ void Form13::cmdClear_Click()
     if (!IsLoaded())
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     for (gui::frame::FieldWidget* box : {txtDC_.data(), txtCS_.data(), txtSet_.data(), txtDrift_.data(),
                                          txtDriftAngle_.data()})
         box->clear();

@@ -292,7 +292,7 @@ void Form20::SelectProblem(Problem problem)
     setTabOrder(boxes.back(), cmdCalculate_);
     boxes.front()->setFocus();
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form20::cmdCalculate_Click()
@@ -309,7 +309,7 @@ void Form20::cmdCalculate_Click()
 void Form20::CalculateTypeA()
 {
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     const pl::TwoObservationsEntries entries{
         ToStd(txtTime1_->text()),    ToStd(txtTime2_->text()),   ToStd(txtBearing1_->text()),
         ToStd(txtRange1_->text()),   ToStd(txtBearing2_->text()), ToStd(txtRange2_->text()),
@@ -332,7 +332,7 @@ void Form20::CalculateTypeA()
         result = pl::CpaFromTwoObservations(entries, pl::DayAfter::Yes);
     }
     pl::PrintTwoObservations(result, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form20::CalculateTypeB()
@@ -341,7 +341,7 @@ void Form20::CalculateTypeB()
                                               ToStd(txtCourse2_->text()), ToStd(txtSpeed2_->text()),
                                               ToStd(txtBearing_->text()), ToStd(txtRange_->text())};
     pl::PrintCoursesAndSpeeds(pl::CpaFromCoursesAndSpeeds(entries), canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form20::CalculateWind()
@@ -349,7 +349,7 @@ void Form20::CalculateWind()
     const pl::WindEntries entries{ToStd(txtCourse_->text()), ToStd(txtSpeed_->text()), ToStd(txtWindSpeed_->text()),
                                   ToStd(txtWindDir_->text())};
     pl::PrintTrueWind(pl::TrueWind(entries), canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form20::cmdClear_Click()
@@ -362,7 +362,7 @@ void Form20::cmdClear_Click()
         box->RunChangeCheck();  // an emptied box's own rule restores its colour
     }
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     boxes.front()->setFocus();
 }
 

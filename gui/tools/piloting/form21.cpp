@@ -291,7 +291,7 @@ void Form21::cmdClearD_Click()
     if (!IsLoaded())
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     for (FieldWidget* box : {txtCourse_.data(), txtBearing1_.data(), txtBearing2_.data(), RunField(RunBox::Dist),
                              RunField(RunBox::Speed), RunField(RunBox::Timeh), RunField(RunBox::Timem),
                              RunField(RunBox::Log1), RunField(RunBox::Log2), RunField(RunBox::Time1),
@@ -326,7 +326,7 @@ void Form21::cmdCalculateD_Click()
         return;
     }
     pl::PrintTwoBearings(result, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 // ---- Fix by cross bearings ------------------------------------------------------
@@ -427,7 +427,7 @@ void Form21::cmdCalculateF2_Click()
         return;
     }
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     txtFixL_->setText(FromStd(fix.txtFixL));
     txtFixLo_->setText(FromStd(fix.txtFixLo));
     SetShown({Label26_, txtFixL_, Label27_, txtFixLo_}, true);
@@ -508,7 +508,7 @@ void Form21::cmdCalculateC_Click()
         return;
     }
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     txtResultCourse_->setText(FromStd(result.txtResultCourse));
     SetShown({Label14_, txtResultCourse_}, true);
 }

@@ -85,6 +85,21 @@ void SetTextColour(QWidget* control, QPalette::ColorRole role, const QColor& col
 
 } // namespace
 
+class Form2::DeferredShowing {
+public:
+    explicit DeferredShowing(Form2& form) : form_(form) { ++form_.deferredShowing_; }
+    ~DeferredShowing()
+    {
+        if (--form_.deferredShowing_ == 0)
+            form_.ApplyControlsShown();
+    }
+    DeferredShowing(const DeferredShowing&) = delete;
+    DeferredShowing& operator=(const DeferredShowing&) = delete;
+
+private:
+    Form2& form_;
+};
+
 Form2::Form2(gui::frame::Program& program) : ToolWindow(program, gui::frame::WindowId::Form2)
 {
     for (auto& tips : tips_)
@@ -490,7 +505,7 @@ void Form2::txtTime_Change()
 {
     const qsizetype length = txtTime_->text().size();
     if (length >= 1 && length <= 3) {
-        txtWarning_->hide();
+        SetControlShown(txtWarning_, false);
         return;
     }
     ShowTimeClass(pl::Warning(ReadControls(), vars_));
@@ -500,7 +515,7 @@ void Form2::ShowTimeClass(const pl::WarningBox& box)
 {
     if (!box.show || !IsLoaded())
         return;
-    txtWarning_->show();
+    SetControlShown(txtWarning_, true);
     QColor text;
     QColor background;
     switch (box.timeClass) {
@@ -516,10 +531,37 @@ void Form2::ShowTimeClass(const pl::WarningBox& box)
 
 // ---- The buttons -------------------------------------------------------------
 
+void Form2::SetControlShown(QWidget* control, bool shown)
+{
+    if (!control)
+        return;
+    if (deferredShowing_ == 0) {
+        control->setVisible(shown);
+        return;
+    }
+    for (auto& [kept, keptShown] : controlsShown_) {
+        if (kept == control) {
+            keptShown = shown;
+            return;
+        }
+    }
+    controlsShown_.emplace_back(control, shown);
+}
+
+void Form2::ApplyControlsShown()
+{
+    auto changes = std::move(controlsShown_);
+    controlsShown_.clear();
+    for (const auto& [control, shown] : changes)
+        if (control)
+            control->setVisible(shown);
+}
+
 void Form2::cmdTwilights_Click()
 {
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     const pl::PathOutcome outcome = pl::TwilightPath(ReadControls(), vars_, canvas_->Record());
     ApplyOutcome(outcome);
 }
@@ -528,6 +570,7 @@ void Form2::cmdData_Click()
 {
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     const pl::PathOutcome outcome = pl::DataPath(ReadControls(), vars_, canvas_->Record());
     ApplyOutcome(outcome);
 }
@@ -536,6 +579,7 @@ void Form2::CmdView_Click()
 {
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     const pl::PathOutcome outcome = pl::ChartPath(ReadControls(), vars_, canvas_->Record());
     ApplyOutcome(outcome);
     if (outcome.computed && IsLoaded())
@@ -546,6 +590,7 @@ void Form2::CmdVisible_Click()
 {
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     // The Sun-Moon fix scans the whole day.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const pl::PathOutcome outcome = pl::ListPath(ReadControls(), vars_, canvas_->Record());
@@ -564,13 +609,15 @@ void Form2::DisplayChart()
 void Form2::ApplyOutcome(const pl::PathOutcome& outcome)
 {
     if (outcome.hideTimeClass)
-        txtWarning_->hide();
+        SetControlShown(txtWarning_, false);
     if (outcome.hideChartCheckBoxes)
         for (const char* name : kChartCheckBoxes)
-            if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
-                control->hide();
+            SetControlShown(gui::frame::FindControl(this, QString::fromLatin1(name)), false);
     if (outcome.hideFixBox)
-        Shape1_->hide();
+        SetControlShown(Shape1_, false);
+    // The window shows what it has done so far while a message waits.
+    if (!outcome.messages.empty())
+        ApplyControlsShown();
     for (const std::string& message : outcome.messages) {
         gui::frame::ShowMessage(this, FromStd(message));
         if (!IsLoaded())
@@ -583,29 +630,30 @@ void Form2::ApplyOutcome(const pl::PathOutcome& outcome)
     if (outcome.clearPlanningTime)
         txtTime_->setText(QString());
     if (outcome.showFixBox)
-        Shape1_->show();
+        SetControlShown(Shape1_, true);
     ShowTimeClass(outcome.timeClass);
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::TwilightStage()
 {
-    Shape1_->hide();
+    SetControlShown(Shape1_, false);
     for (const char* name : kChartControls) {
         // The template's frame stays while its rotate button is held (hiding
         // it would let go of the button); the chart shows it again at once.
         if (vars_.Rotating != 0 && std::string_view(name) == "FrameBest")
             continue;
-        if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
-            control->hide();
+        SetControlShown(gui::frame::FindControl(this, QString::fromLatin1(name)), false);
     }
     const QColor buttonText = palette().color(QPalette::ButtonText);
     for (QWidget* control : {static_cast<QWidget*>(lblEnterTime_), static_cast<QWidget*>(txtTime_),
                              static_cast<QWidget*>(FrameDisplay_)})
         SetTextColour(control, control == txtTime_ ? QPalette::Text : QPalette::WindowText, buttonText);
-    SetShown({lblEnterTime_, txtTime_, FrameDisplay_, CmdVisible_, cmdData_, lblMinimumAltitude_, txtMinimumAltitude_,
-              lblAltDeg_},
-             true);
+    for (QWidget* control : {static_cast<QWidget*>(lblEnterTime_), static_cast<QWidget*>(txtTime_),
+                             static_cast<QWidget*>(FrameDisplay_), static_cast<QWidget*>(CmdVisible_),
+                             static_cast<QWidget*>(cmdData_), static_cast<QWidget*>(lblMinimumAltitude_),
+                             static_cast<QWidget*>(txtMinimumAltitude_), static_cast<QWidget*>(lblAltDeg_)})
+        SetControlShown(control, true);
 }
 
 
@@ -641,8 +689,7 @@ pl::ChartControls Form2::ReadChartControls() const
 void Form2::ShowChartControls(const pl::ChartControls& chart)
 {
     for (const char* name : kChartControls)
-        if (QWidget* control = gui::frame::FindControl(this, QString::fromLatin1(name)))
-            control->show();
+        SetControlShown(gui::frame::FindControl(this, QString::fromLatin1(name)), true);
     for (const pl::CompassLetter& letter : pl::CompassLetters(chart.view, chart.facing)) {
         const char name[] = {'l', 'b', 'l', letter.letter, '\0'};
         QWidget* label = gui::frame::FindControl(this, QString::fromLatin1(name));
@@ -650,7 +697,7 @@ void Form2::ShowChartControls(const pl::ChartControls& chart)
             continue;
         if (letter.shown)
             Place(label, letter.left, letter.top, 195, 195);
-        label->setVisible(letter.shown);
+        SetControlShown(label, letter.shown);
     }
 }
 
@@ -666,7 +713,7 @@ void Form2::DisplayView()
         cmdCW_->setEnabled(true);
     }
     KeepNameRecords(pl::DisplayView(chart, vars_, canvas_->Record()));
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::DisplayHorizon()
@@ -676,10 +723,9 @@ void Form2::DisplayHorizon()
     ShowTimeClass(pl::Warning(ReadControls(), vars_));
     const pl::ChartControls chart = ReadChartControls();
     ShowChartControls(chart);
-    if (QWidget* frame = gui::frame::FindControl(this, QStringLiteral("FrameBest")))
-        frame->hide();
+    SetControlShown(gui::frame::FindControl(this, QStringLiteral("FrameBest")), false);
     KeepNameRecords(pl::DisplayHorizon(chart, vars_, canvas_->Record()));
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::KeepNameRecords(const pl::ChartRecords& records)
@@ -706,6 +752,7 @@ void Form2::RedrawSequence()
 {
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     vars_.TwilightsShown = 0;
     cmdTwilights_Click();
     if (!IsLoaded())
@@ -733,10 +780,10 @@ void Form2::Direction_Click()
     // placed by the drawing too.
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     canvas_->Record().ResetScale();
     canvas_->Record().Clear();
-    if (QWidget* frame = gui::frame::FindControl(this, QStringLiteral("FrameDirection")))
-        frame->show();
+    SetControlShown(gui::frame::FindControl(this, QStringLiteral("FrameDirection")), true);
     RedrawSequence();
 }
 
@@ -773,7 +820,7 @@ void Form2::Template_Click()
     cmdCW_->setEnabled(true);
     cmdCCW_->setEnabled(true);
     pl::DrawTemplate(ReadChartControls().template_, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form2::optOff_Click()
@@ -805,6 +852,7 @@ void Form2::BestBodies()
 {
     if (!IsLoaded())
         return;
+    const DeferredShowing press(*this);
     core::frame::Canvas& canvas = canvas_->Record();
     canvas.ResetScale();
     canvas.Clear();
@@ -813,7 +861,7 @@ void Form2::BestBodies()
     rotatingTemplate_ = ReadChartControls().template_;
     if (rotatingTemplate_ == pl::BestBodies::Off) {
         vars_.Rotating = 0;
-        canvas_->update();
+        canvas_->ShowChanges();
         return;
     }
     // Every press turns the template at least one degree; the timer turns it
@@ -831,6 +879,7 @@ void Form2::RotationPass()
             rotationTimer_->stop();
         return;
     }
+    const DeferredShowing step(*this);
     if (rotatingTemplate_ == pl::BestBodies::TwoBody)
         vars_.TwoBodyAngle += vars_.RotateStep;
     else

@@ -12,6 +12,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -152,6 +153,18 @@ private:
     /// The Day/Twilight/Night box.
     void ShowTimeClass(const core::tools::planner::WarningBox& box);
 
+    /// Shows or hides a control of the displays. Within a press
+    /// (DeferredShowing) the change waits for the press's end, and only the
+    /// last one of each control is made: every chart redraw hides the
+    /// chart's controls with the twilight table and shows them again with
+    /// the chart, and a control hidden and shown again is painted again for
+    /// nothing and loses the keyboard focus.
+    void SetControlShown(QWidget* control, bool shown);
+    /// Makes the changes that SetControlShown() kept back.
+    void ApplyControlsShown();
+    /// Keeps the showing and hiding back for as long as it lives; nests.
+    class DeferredShowing;
+
     core::tools::planner::Form2Variables vars_;
     std::optional<QDate> today_;
 
@@ -176,6 +189,8 @@ private:
     QPointer<QTimer> Timer1_;
     QPointer<QTimer> rotationTimer_;
     core::tools::planner::BestBodies rotatingTemplate_ = core::tools::planner::BestBodies::Off;
+    int deferredShowing_ = 0;  // open DeferredShowing scopes
+    std::vector<std::pair<QPointer<QWidget>, bool>> controlsShown_;  // kept back: control, shown
 
     /// FirstTips, SecondTips, ThirdTips: one empty element 0 from creation.
     std::array<std::vector<std::unique_ptr<gui::frame::ToolTip>>, 3> tips_;

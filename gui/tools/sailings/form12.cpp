@@ -564,7 +564,7 @@ void Form12::cmdCalculate_Click()
         return;
     const sl::Form12Controls input = ReadControls();
     const sl::CalculateOutcome outcome = sl::Calculate(input, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (outcome.refusedBox) {
         auto* box = findChild<FieldWidget*>(FromStd(*outcome.refusedBox));
         if (box) {
@@ -600,7 +600,7 @@ void Form12::cmdPoints_Click()
     route.EnsureLoaded();
     const sl::PointsOutcome outcome = sl::ListPoints(CurrentRouteBoxes(), vars_, route.Canvas()->Record());
     Owner().Show(gui::frame::WindowId::frmPointsOnGCR);
-    route.Canvas()->update();
+    route.Canvas()->ShowChanges();
     if (!IsLoaded())
         return;
     if (outcome.destinationBoxes) {
@@ -694,7 +694,7 @@ void Form12::ClearResults()
     if (!canvas_)
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form12::ShowMessages(const sl::Messages& messages)

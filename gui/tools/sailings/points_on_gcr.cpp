@@ -95,7 +95,7 @@ void frmPointsOnGCR::ClearRoute()
 {
     EnsureLoaded();
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     txtLoPointDeg_->clear();
     txtLoPointMin_->clear();
 }
@@ -116,7 +116,7 @@ void frmPointsOnGCR::cmdWaypoint_Click()
     if (!IsLoaded())
         return;
     sl::PrintPointLatitude(*lat, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 } // namespace gui::tools::sailings

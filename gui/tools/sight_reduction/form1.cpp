@@ -512,7 +512,7 @@ void Form1::cmdReduce_Click()
     ShowWrittenForm(input);
     sr::DisplayLOC(input, vars_, canvas_->Record());
     SetShown({lblM_, lblSmallm_}, true);
-    canvas_->update();
+    canvas_->ShowChanges();
     if (outcome.showSaveAndMerDiag) {
         cmdSave_->show();
         cmdMerDiag_->show();
@@ -534,7 +534,7 @@ void Form1::LatByPolaris(const sr::Form1Controls& input)
     SetShown({cmdSave_, cmdMerDiag_, lblM_, lblSmallm_}, false);
     ShowWrittenForm(controls);
     sr::DisplayPolaris(controls, vars_, polaris_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form1::ShowWrittenForm(const sr::Form1Controls& controls)
@@ -626,7 +626,7 @@ void Form1::cmdEqT_MouseDown()
     // Before any reduction, or over a latitude by Polaris, there is no
     // diagram and the press adds nothing.
     if (IsLoaded() && sr::EqTPress(vars_, canvas_->Record()))
-        canvas_->update();
+        canvas_->ShowChanges();
 }
 
 void Form1::cmdEqT_MouseUp() { cmdReduce_Click(); }

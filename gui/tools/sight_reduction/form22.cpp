@@ -110,7 +110,7 @@ void Form22::DisplayMerDiag(const sr::MeridianSight& sight)
     const auto mode =
         optCircle_ && optCircle_->isChecked() ? sr::GreatCircleMode::Circles : sr::GreatCircleMode::Ellipses;
     const sr::MeridianDrawing drawing = sr::DrawMeridianDiagram(sight, mode, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (drawing.badSight)
         gui::frame::ShowMessage(this,
                                 QString::fromUtf8(sr::kBadSight.data(), static_cast<qsizetype>(sr::kBadSight.size())));

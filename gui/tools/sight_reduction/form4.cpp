@@ -88,7 +88,7 @@ void Form4::EstablishFix(sr::SavedSights& store)
     for (int k = 1; k <= sr::kFixEntryCount; ++k)
         checks_[static_cast<std::size_t>(k - 1)]->setVisible(sr::FixBoxShown(store.IU(), k));
     sr::WriteFixScreen(store, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     sr::FixData(store);
 }
 
@@ -98,7 +98,7 @@ void Form4::cmdFix_Click()
     for (std::size_t k = 0; k < ticked.size(); ++k)
         ticked[k] = checks_[k] && checks_[k]->isChecked();
     const sr::FixOutcome outcome = sr::LeastSquaresFix(store_ ? *store_ : noStore_, ticked, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!outcome.message.empty())
         gui::frame::ShowMessage(this, QString::fromStdString(outcome.message));
 }

@@ -220,7 +220,7 @@ void Form23::cmdTides_Click()
     td::Form23Entries entries = ReadEntries();
     const td::TideOutcome outcome = td::HeightOfTide(entries, vars_, canvas_->Record());
     WriteFillIns(entries);
-    canvas_->update();
+    canvas_->ShowChanges();
     if (outcome.complete)
         return;
     switch (outcome.focus) {
@@ -237,7 +237,7 @@ void Form23::cmdClear_Click()
     if (!IsLoaded())
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     for (QLineEdit* box : std::initializer_list<QLineEdit*>{
              txtLocation_, txtLocNo_, txtDesTime_, txtYear_, txtRefSta_, txtTimeHigh_, txtHtHigh_, txtTimeLow_,
              txtHtLow_, txtTab2Diff_, txtSubStaNo_, txtTab2HighHour_, txtTab2HighMin_, txtTab2HtHigh_,

@@ -302,7 +302,7 @@ void Form24::cmdCurrents_Click()
 
     td::Form24Entries entries = ReadEntries();
     const td::CurrentStart start = td::BeginCurrents(entries, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!start.proceed) {
         if (start.focusDesTime)
             txtDesTime_->setFocus();
@@ -338,7 +338,7 @@ void Form24::SelectionCheck()
         return;
     pending_ = false;
     const std::string message = td::FinishCurrents(ReadEntries(), ticked, vars_, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
     if (!message.empty())
         gui::frame::ShowMessage(this, FromStd(message));
 }
@@ -377,7 +377,7 @@ void Form24::cmdClear_Click()
         return;
     pending_ = false;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     txtLocation_->clear();
     txtLocNo_->clear();
     txtDesTime_->clear();

@@ -85,7 +85,7 @@ void Form25::cmdCalcVert_Click()
                                     .txtMTL = ToStd(txtMTL_), .txtBH = ToStd(txtBH_), .txtCD = ToStd(txtCD_),
                                     .txtDraft = ToStd(txtDraft_)};
     td::VerticalClearances(entries, canvas_->Record());
-    canvas_->update();
+    canvas_->ShowChanges();
 }
 
 void Form25::cmdClear_Click()
@@ -93,7 +93,7 @@ void Form25::cmdClear_Click()
     if (!IsLoaded())
         return;
     canvas_->Record().Clear();
-    canvas_->update();
+    canvas_->ShowChanges();
     for (FieldWidget* box : std::initializer_list<FieldWidget*>{txtHeight_, txtCH_, txtMTR_, txtMTL_, txtBH_, txtCD_,
                                                                 txtDraft_})
         box->clear();
