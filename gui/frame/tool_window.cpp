@@ -1,6 +1,7 @@
 #include "gui/frame/tool_window.h"
 
 #include "core/frame/twips.h"
+#include "gui/frame/control_access.h"
 #include "gui/frame/controls.h"
 #include "gui/frame/fonts.h"
 #include "gui/frame/program.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -95,10 +97,13 @@ private:
 /// one, else our own.
 QIcon PrinterIcon() { return QIcon::fromTheme(QStringLiteral("document-print"), QIcon(new PrinterIconEngine)); }
 
-/// A box the student types into: a drop-down's own text field or a
-/// read-only result box is none.
+/// A box the student types into: an entry box, or a list one can type a
+/// name into. A list's own text field stands for the list, not for itself,
+/// and a read-only result box is none.
 bool IsEntryBox(const QWidget* control)
 {
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->isEditable();
     const auto* box = qobject_cast<const QLineEdit*>(control);
     return box && !box->isReadOnly() && !qobject_cast<const QComboBox*>(box->parentWidget());
 }
@@ -197,6 +202,15 @@ void ToolWindow::closeEvent(QCloseEvent* event)
     Unload();
 }
 
+void ToolWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // As when tabbing in. Done at the opening rather than at the load step:
+    // a window that hands values over writes them between the two.
+    if (!event->spontaneous())
+        SelectWholeText(focusWidget());
+}
+
 void ToolWindow::Unload()
 {
     if (!surface_)
@@ -219,8 +233,6 @@ void ToolWindow::FocusFirstEntryBox()
         if (IsEntryBox(control) && (control->focusPolicy() & Qt::TabFocus) && control->isEnabled()
             && control->isVisibleTo(this)) {
             control->setFocus(Qt::OtherFocusReason);
-            // As when tabbing in: what is typed replaces a text already there.
-            static_cast<QLineEdit*>(control)->selectAll();
             return;
         }
     }

@@ -43,6 +43,10 @@ protected:
     virtual void Unloading();
 
     void closeEvent(QCloseEvent* event) override;
+    /// Opening (not a restore by the windowing system): the box that has the
+    /// keyboard gets its whole text selected, whatever the load step or
+    /// another window put there, so that what is typed replaces it.
+    void showEvent(QShowEvent* event) override;
 
     /// The buttons that Enter and Escape press when no control takes the key;
     /// Enter on a focused push button presses that button instead.
@@ -55,9 +59,9 @@ protected:
 
 private:
     void Unload();
-    /// Puts the keyboard into the first entry box in tab order, unless the
-    /// load step put it elsewhere; a window without entry boxes keeps the
-    /// toolkit's choice.
+    /// Puts the keyboard into the first entry box in tab order (a list one can
+    /// type into counts), unless the load step put it elsewhere; a window
+    /// without entry boxes keeps the toolkit's choice.
     void FocusFirstEntryBox();
 
     Program& program_;

@@ -33,6 +33,7 @@ public:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QStringList buttons;
         QString defaultButton;  ///< the text of the button Enter presses, empty when none
+        int width = 0;          ///< the box's width as shown, in pixels
     };
 
     DialogCatcher()
@@ -101,7 +102,10 @@ public:
         }
         QMetaObject::invokeMethod(
             box,
-            [box, below, answer, enter] {
+            [this, index = messages_.size() - 1, box, below, answer, enter] {
+                // Laid out by now: the box sizes itself as it is shown.
+                if (index < messages_.size())
+                    messages_[index].width = box->width();
                 if (enter) {
                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                     QApplication::sendEvent(box, &press);

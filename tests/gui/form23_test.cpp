@@ -29,6 +29,15 @@ struct Form23Test : tides_gui::WindowFixture {
     }
 
     QString Height() { return Control<QLineEdit>("txtHeight", WindowId::Form25)->text(); }
+
+    /// Keys as the keyboard sends them, to whatever control of the window has
+    /// the focus, once the window is in front.
+    void TypeAtOnce(WindowId in, const char* keys)
+    {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&program.Window(in)));
+        for (const char* c = keys; *c; ++c)
+            QTest::keyClick(program.Window(in).windowHandle(), *c);
+    }
 };
 
 TEST_F(Form23Test, WorkedExampleByCalculationAndByTable3)
@@ -161,6 +170,42 @@ TEST_F(Form23Test, VerticalClearancesReceiveOnlyACompleteHeight)
     Click("cmdClear");
     Click("cmdVertical");
     EXPECT_TRUE(Height().isEmpty());
+}
+
+// The handed height waits selected in the box where the keyboard is, so that
+// a value typed at once replaces it instead of running on after its digits
+// (3.5 and then 65 must not read 3.565); the keyboard stays where it was.
+TEST_F(Form23Test, KeysTypedAtOnceReplaceTheHandedHeight)
+{
+    TypeWorkedExample();
+    Click("cmdTides");
+    ASSERT_EQ(Tides().Variables().Flag, -1);
+
+    // The first hand-over opens the window with the keyboard in the height.
+    Click("cmdVertical");
+    EXPECT_EQ(Height().toStdString(), "3.5");
+    TypeAtOnce(WindowId::Form25, "65");
+    EXPECT_EQ(Height().toStdString(), "65");
+
+    // Open already, the keyboard still in the height: the next hand-over too.
+    Activate();
+    Click("cmdVertical");
+    EXPECT_EQ(Height().toStdString(), "3.5");
+    TypeAtOnce(WindowId::Form25, "4");
+    EXPECT_EQ(Height().toStdString(), "4");
+
+    // With the keyboard moved on to the charted height, the hand-over leaves
+    // it there and the typing goes on where it was.
+    auto* charted = Control<QLineEdit>("txtCH", WindowId::Form25);
+    QTest::mouseClick(charted, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), charted);
+    TypeAtOnce(WindowId::Form25, "6");
+    Activate();
+    Click("cmdVertical");
+    TypeAtOnce(WindowId::Form25, "5");
+    EXPECT_EQ(charted->text().toStdString(), "65");
+    EXPECT_EQ(Height().toStdString(), "3.5");
+    EXPECT_TRUE(catcher.Texts().isEmpty());
 }
 
 struct Form25Test : tides_gui::WindowFixture {

@@ -4,6 +4,7 @@
 
 #include "dialog_catcher.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -661,6 +662,41 @@ TEST_F(Form7Test, EachWriteIsCheckedBeforeTheNext)
     ASSERT_FALSE(catcher_.Texts().isEmpty());
     EXPECT_EQ(catcher_.Texts()[0], "Out of Range");
     EXPECT_EQ(minutes->text(), "00.0");
+}
+
+// The student left the keyboard in a box that the place fills: back in that
+// window, keys typed at once replace the handed value, instead of running on
+// after its digits or being refused by a box the value has filled.
+TEST_F(Form7Test, KeysTypedAtOnceReplaceAHandedValue)
+{
+    WriteFile(kHomePort + kCrLf);
+    const auto typeAtOnce = [](ToolWindow& w, const char* keys) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        for (const char* c = keys; *c; ++c)
+            QTest::keyClick(w.windowHandle(), *c);
+    };
+    for (const auto& [id, name] : {std::pair{WindowId::Form1, "txtLDeg"}, std::pair{WindowId::Form2, "txtLoMin"},
+                                   std::pair{WindowId::Form5, "txtLoDeg"}, std::pair{WindowId::Form8, "txtLMin"}}) {
+        program_->Show(id);
+        ToolWindow& target = program_->Window(id);
+        SCOPED_TRACE(target.objectName().toStdString() + "." + name);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&target));
+        auto* box = target.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), box);
+
+        Open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        Select(0);
+        Click("cmdUse");
+        ASSERT_FALSE(box->text().isEmpty());
+
+        target.activateWindow();
+        typeAtOnce(target, "12");
+        EXPECT_EQ(box->text().toStdString(), "12");
+    }
+    EXPECT_TRUE(catcher_.Texts().isEmpty());
 }
 
 TEST_F(Form7Test, DoubleClickOnAnEntryUsesIt)

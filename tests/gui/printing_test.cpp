@@ -5,6 +5,7 @@
 #include "pdf_text.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFont>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,6 +252,27 @@ TEST_F(PrintingFixture, SelectPrinterPreselectsTheApplicationPrinter)
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->count(), 0);
     EXPECT_EQ(list->currentText(), program.Printer().ApplicationPrinter());
+}
+
+// The dialog opens with the keyboard in the list's text field and the
+// preselected name selected there: a name typed at once replaces it, at every
+// opening.
+TEST_F(PrintingFixture, ANameTypedAtOnceReplacesThePreselectedOne)
+{
+    for (const char* typed : {"Lab", "X"}) {
+        program.Show(WindowId::frmSelectPrinter);
+        auto& dialog = program.Window(WindowId::frmSelectPrinter);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        auto* list = dialog.findChild<QComboBox*>(QStringLiteral("cboPrinterList"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(QApplication::focusWidget(), list);
+        ASSERT_EQ(list->currentText(), program.Printer().ApplicationPrinter());
+        for (const char* c = typed; *c; ++c)
+            QTest::keyClick(dialog.windowHandle(), *c);
+        EXPECT_EQ(list->currentText().toStdString(), typed);
+        dialog.findChild<QAbstractButton*>(QStringLiteral("CancelButton"))->click();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(PrintingFixture, AnUnknownTypedNameKeepsTheDialogOpenAndThePrinter)
