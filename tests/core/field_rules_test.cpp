@@ -1,4 +1,5 @@
 #include "core/frame/field_rules.h"
+#include "tests/core/box_colour_name.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ using core::frame::FieldOptions;
 using core::frame::FieldSpec;
 using core::frame::HookOrder;
 using core::frame::UnitCheck;
+using test::ColourName;
 
 // Boxes as the windows declare them.
 const FieldSpec kLDeg7{.family = FieldFamily::IntegerField, .limit = 90};          // favourite places, latitude degrees
@@ -169,17 +171,6 @@ INSTANTIATE_TEST_SUITE_P(NoFilter, FieldKeyFilterTest, ::testing::Values(
 // Change checks. The outcome is written as its steps in the order the box
 // applies them: "clear", "paired-on"/"paired-off", "paired-<colour>",
 // "<colour>", "message", "hook", and "pasted" for a text the filter could not type.
-
-const char* ColourName(BoxColour c)
-{
-    switch (c) {
-    case BoxColour::Keep: return "Keep";
-    case BoxColour::Normal: return "Normal";
-    case BoxColour::Red: return "Red";
-    case BoxColour::Locked: return "Locked";
-    }
-    return "?";
-}
 
 std::string Describe(const ChangeOutcome& o)
 {

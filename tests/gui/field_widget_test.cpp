@@ -2,6 +2,7 @@
 
 #include "core/frame/app_info.h"
 #include "dialog_catcher.h"
+#include "tests/core/box_colour_name.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -28,17 +29,7 @@ using core::frame::FieldSpec;
 using core::frame::HookOrder;
 using core::frame::UnitCheck;
 using gui::frame::FieldWidget;
-
-const char* ColourName(BoxColour c)
-{
-    switch (c) {
-    case BoxColour::Keep: return "Keep";
-    case BoxColour::Normal: return "Normal";
-    case BoxColour::Red: return "Red";
-    case BoxColour::Locked: return "Locked";
-    }
-    return "?";
-}
+using test::ColourName;
 
 /// Types a key script into w: plain characters, and in braces {bs}, {home},
 /// {left}, {S-left} (extend the selection), {enter}, {^a} {^c} {^v} {^x} {^z}

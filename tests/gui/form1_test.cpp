@@ -13,6 +13,7 @@
 #include "gui/tools/sight_reduction/form1.h"
 #include "gui/tools/sight_reduction/form22.h"
 #include "gui/tools/sight_reduction/form4.h"
+#include "tests/core/box_colour_name.h"
 #include "tests/core/decimal_separator_scope.h"
 #include "tests/core/reference_sights.h"
 
@@ -46,6 +47,7 @@ using gui::frame::WindowId;
 using gui::tools::sight_reduction::Form1;
 using gui::tools::sight_reduction::Form22;
 using gui::tools::sight_reduction::Form4;
+using test::ColourName;
 
 /// With VELLOMAR_SCREENSHOTS set to a folder, saves the window's picture
 /// there under the name, for looking at.
@@ -54,17 +56,6 @@ void SaveShot(QWidget& window, const char* name)
     const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
     if (!folder.isEmpty())
         window.grab().save(QDir(folder).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
-
-const char* ColourName(BoxColour c)
-{
-    switch (c) {
-    case BoxColour::Keep: return "Keep";
-    case BoxColour::Normal: return "Normal";
-    case BoxColour::Red: return "Red";
-    case BoxColour::Locked: return "Locked";
-    }
-    return "?";
 }
 
 /// The window opened on a fixed date (10 May 2024) with the main window

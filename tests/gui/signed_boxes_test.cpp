@@ -4,6 +4,7 @@
 // the usual way would be, and never marked as a pasted text.
 
 #include "dialog_catcher.h"
+#include "tests/core/box_colour_name.h"
 #include "gui/frame/field_widget.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
@@ -22,17 +23,7 @@ namespace {
 using core::frame::BoxColour;
 using gui::frame::FieldWidget;
 using gui::frame::WindowId;
-
-const char* ColourName(BoxColour c)
-{
-    switch (c) {
-    case BoxColour::Keep: return "Keep";
-    case BoxColour::Normal: return "Normal";
-    case BoxColour::Red: return "Red";
-    case BoxColour::Locked: return "Locked";
-    }
-    return "?";
-}
+using test::ColourName;
 
 struct SignedCase {
     const char* label;
