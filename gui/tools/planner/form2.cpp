@@ -23,6 +23,7 @@
 #include <QRadioButton>
 
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 namespace gui::tools::planner {
@@ -649,10 +650,9 @@ void Form2::TwilightStage()
     for (QWidget* control : {static_cast<QWidget*>(lblEnterTime_), static_cast<QWidget*>(txtTime_),
                              static_cast<QWidget*>(FrameDisplay_)})
         SetTextColour(control, control == txtTime_ ? QPalette::Text : QPalette::WindowText, buttonText);
-    for (QWidget* control : {static_cast<QWidget*>(lblEnterTime_), static_cast<QWidget*>(txtTime_),
-                             static_cast<QWidget*>(FrameDisplay_), static_cast<QWidget*>(CmdVisible_),
-                             static_cast<QWidget*>(cmdData_), static_cast<QWidget*>(lblMinimumAltitude_),
-                             static_cast<QWidget*>(txtMinimumAltitude_), static_cast<QWidget*>(lblAltDeg_)})
+    for (QWidget* control : std::initializer_list<QWidget*>{lblEnterTime_, txtTime_, FrameDisplay_, CmdVisible_,
+                                                            cmdData_, lblMinimumAltitude_, txtMinimumAltitude_,
+                                                            lblAltDeg_})
         SetControlShown(control, true);
 }
 
