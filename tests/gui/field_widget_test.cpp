@@ -2,6 +2,7 @@
 
 #include "core/frame/app_info.h"
 #include "dialog_catcher.h"
+#include "key_script.h"
 #include "tests/core/box_colour_name.h"
 
 #include <QApplication>
@@ -30,35 +31,7 @@ using core::frame::HookOrder;
 using core::frame::UnitCheck;
 using gui::frame::FieldWidget;
 using test::ColourName;
-
-/// Types a key script into w: plain characters, and in braces {bs}, {home},
-/// {left}, {S-left} (extend the selection), {enter}, {^a} {^c} {^v} {^x} {^z}
-/// (Ctrl+letter), {S-ins} (Shift+Insert). A script starting with "=" is set
-/// by the program instead of typed.
-void Play(QWidget* w, const QString& script)
-{
-    if (script.startsWith('=')) {
-        static_cast<FieldWidget*>(w)->setText(script.mid(1));
-        return;
-    }
-    for (int i = 0; i < script.size(); ++i) {
-        if (script[i] != '{') {
-            QTest::keyClick(w, script[i].toLatin1());
-            continue;
-        }
-        const int close = script.indexOf('}', i);
-        const QString token = script.mid(i + 1, close - i - 1);
-        i = close;
-        if (token == "bs") QTest::keyClick(w, Qt::Key_Backspace);
-        else if (token == "home") QTest::keyClick(w, Qt::Key_Home);
-        else if (token == "left") QTest::keyClick(w, Qt::Key_Left);
-        else if (token == "S-left") QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
-        else if (token == "enter") QTest::keyClick(w, Qt::Key_Return);
-        else if (token == "S-ins") QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
-        else if (token.startsWith('^')) QTest::keyClick(w, Qt::Key(Qt::Key_A + (token[1].unicode() - 'a')), Qt::ControlModifier);
-        else ADD_FAILURE() << "unknown key token " << token.toStdString();
-    }
-}
+using test::Play;
 
 /// A small window: the box under test, a minutes box paired with it when it
 /// is a degrees box, another text box and a command button.

@@ -4,10 +4,11 @@
 // the usual way would be, and never marked as a pasted text.
 
 #include "dialog_catcher.h"
-#include "tests/core/box_colour_name.h"
 #include "gui/frame/field_widget.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
+#include "key_script.h"
+#include "tests/core/box_colour_name.h"
 
 #include <QApplication>
 #include <QRadioButton>
@@ -24,6 +25,7 @@ using core::frame::BoxColour;
 using gui::frame::FieldWidget;
 using gui::frame::WindowId;
 using test::ColourName;
+using test::Play;
 
 struct SignedCase {
     const char* label;
@@ -52,18 +54,6 @@ void Select(QWidget& window, const char* name)
     ASSERT_NE(option, nullptr) << name;
     QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     ASSERT_TRUE(option->isChecked()) << name;
-}
-
-void Play(QWidget* box, const QString& keys)
-{
-    for (int i = 0; i < keys.size(); ++i) {
-        if (keys.mid(i).startsWith(QStringLiteral("{home}"))) {
-            QTest::keyClick(box, Qt::Key_Home);
-            i += 5;
-        } else {
-            QTest::keyClick(box, keys[i].toLatin1());
-        }
-    }
 }
 
 TEST_P(SignedBoxTest, IsJudgedByItsValue)

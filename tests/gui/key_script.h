@@ -1,0 +1,42 @@
+#pragma once
+
+// Keys typed into a box as a student types them, written as one script.
+
+#include "gui/frame/field_widget.h"
+
+#include <QString>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace test {
+
+/// Types a key script into w: plain characters, and in braces {bs}, {home},
+/// {left}, {S-left} (extend the selection), {enter}, {^a} {^c} {^v} {^x} {^z}
+/// (Ctrl+letter), {S-ins} (Shift+Insert). A script starting with "=" is set
+/// by the program instead of typed.
+inline void Play(QWidget* w, const QString& script)
+{
+    if (script.startsWith('=')) {
+        static_cast<gui::frame::FieldWidget*>(w)->setText(script.mid(1));
+        return;
+    }
+    for (int i = 0; i < script.size(); ++i) {
+        if (script[i] != '{') {
+            QTest::keyClick(w, script[i].toLatin1());
+            continue;
+        }
+        const int close = script.indexOf('}', i);
+        const QString token = script.mid(i + 1, close - i - 1);
+        i = close;
+        if (token == "bs") QTest::keyClick(w, Qt::Key_Backspace);
+        else if (token == "home") QTest::keyClick(w, Qt::Key_Home);
+        else if (token == "left") QTest::keyClick(w, Qt::Key_Left);
+        else if (token == "S-left") QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
+        else if (token == "enter") QTest::keyClick(w, Qt::Key_Return);
+        else if (token == "S-ins") QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (token.startsWith('^')) QTest::keyClick(w, Qt::Key(Qt::Key_A + (token[1].unicode() - 'a')), Qt::ControlModifier);
+        else ADD_FAILURE() << "unknown key token " << token.toStdString();
+    }
+}
+
+} // namespace test
