@@ -20,7 +20,6 @@
 #include <QCursor>
 #include <QDate>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,7 +29,6 @@
 
 namespace {
 
-using gui::frame::Program;
 using gui::frame::WindowId;
 
 void Choose(QWidget& window, const char* name, const char* text)
@@ -56,42 +54,24 @@ void Press(QWidget& window, const char* name)
 /// The home port on 17 May 2024 with daylight saving, the overhead chart of
 /// 2130 with the names; the pointer away from the chart, so that the
 /// read-out stays blank.
-struct PlannerChart : ::testing::Test {
-    Program program{[] {}};
-    gui::tools::planner::Form2* form = nullptr;
-    test::DialogCatcher catcher;
-
+struct PlannerChart : test::WindowFixture<gui::tools::planner::Form2, WindowId::Form2> {
     void SetUp() override
     {
         program.Show(WindowId::Form3);
-        form = &program.Get<gui::tools::planner::Form2>(WindowId::Form2);
-        form->SetToday(QDate(2024, 5, 17));
-        program.Show(WindowId::Form2);
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        program.Get<gui::tools::planner::Form2>(WindowId::Form2).SetToday(QDate(2024, 5, 17));
+        Open();
         QCursor::setPos(form->mapToGlobal(QPoint(-100, -100)));
         for (const auto& [name, text] : {std::pair{"txtLDeg", "41"}, std::pair{"txtLMin", "5.3"},
                                          std::pair{"txtLoDeg", "71"}, std::pair{"txtLoMin", "30"}})
-            Type(name, text);
+            ASSERT_TRUE(Type(name, QString::fromLatin1(text)));
         Press(*form, "chkDST");
         Press(*form, "cmdTwilights");
-        Type("txtTime", "2130");
+        ASSERT_TRUE(Type("txtTime", QStringLiteral("2130")));
         Press(*form, "CmdView");
         Press(*form, "chkNames");
         test::Settle();
         ASSERT_TRUE(catcher.Texts().isEmpty());
     }
-
-    void Type(const char* name, const char* text)
-    {
-        auto* box = form->findChild<QLineEdit*>(QString::fromLatin1(name));
-        ASSERT_NE(box, nullptr) << name;
-        QTest::mouseClick(box, Qt::LeftButton);
-        box->selectAll();
-        QTest::keyClicks(box, QString::fromLatin1(text));
-    }
-
-    gui::frame::CanvasWidget* Canvas() const { return form->findChild<gui::frame::CanvasWidget*>("canvas"); }
 };
 
 TEST_F(PlannerChart, EveryRedrawLooksAsAfterAWholeRepaint)
@@ -166,7 +146,6 @@ TEST_F(MethodsWindow, EveryFormLooksAsAfterAWholeRepaint)
         EXPECT_TRUE(catcher.Texts().isEmpty());
         EXPECT_TRUE(test::ShowsAsRepaintedWhole(*form));
     }
-
 }
 
 // ---- Drawing on another window --------------------------------------------------
