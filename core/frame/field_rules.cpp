@@ -2,6 +2,9 @@
 
 #include "core/frame/field_value.h"
 
+#include <algorithm>
+#include <string>
+
 namespace core::frame {
 
 namespace {
@@ -51,6 +54,17 @@ bool UnitOutOfRange(UnitCheck unitCheck, const std::string& unit, std::string_vi
             return value < -40 || value > 55;
     }
     return false;
+}
+
+/// The number a box's range is checked on: FieldValue, with a pasted ","
+/// read as "." where the window reads it so.
+double RangeValue(const FieldSpec& spec, std::string_view text)
+{
+    if (!spec.pastedComma || text.find(',') == std::string_view::npos)
+        return FieldValue(text);
+    std::string read(text);
+    std::replace(read.begin(), read.end(), ',', '.');
+    return FieldValue(read);
 }
 
 double DmsMinutesLimit(const FieldOptions& options) { return options.dmsMode ? kDmsMinutesLimit : kDmMinutesLimit; }
@@ -107,7 +121,8 @@ bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
     bool pointSeen = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (c == '.' && pointAllowed && !pointSeen)
+        const bool separator = c == '.' || (c == ',' && spec.family == FieldFamily::DecimalField && spec.pastedComma);
+        if (separator && pointAllowed && !pointSeen)
             pointSeen = true;
         else if (c == ',' && spec.family == FieldFamily::DecimalField && spec.commaAlso)
             continue;
@@ -147,7 +162,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
                           std::string_view pairedText)
 {
     ChangeOutcome out;
-    out.textRefused = !FilterCouldProduce(spec, text);
+    out.textRefused = !options.programText && !FilterCouldProduce(spec, text);
     if (out.textRefused) {
         out.colour = BoxColour::Red;
         out.showOutOfRange = true;
@@ -171,7 +186,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
         break;
     }
 
-    const double value = FieldValue(text);
+    const double value = RangeValue(spec, text);
     const bool optionOn = !spec.checkOnlyWhileOption || options.optionSelected;
     bool marked = false;
     out.colour = BoxColour::Normal;
@@ -232,12 +247,12 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
 
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
-    if (!FilterCouldProduce(spec, text))
+    if (!options.programText && !FilterCouldProduce(spec, text))
         return false;
     const bool checked = spec.check == FieldCheck::Range || spec.check == FieldCheck::OwnRule;
     if (!checked || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
         return true;
-    const double value = FieldValue(text);
+    const double value = RangeValue(spec, text);
     switch (spec.family) {
     case FieldFamily::IntegerField:
     case FieldFamily::DecimalField:

@@ -62,6 +62,7 @@ struct FieldSpec {
     double lowerBound = 0;            // inclusive lower bound (SignedField)
     bool decimalPoint = false;        // SignedField: "." may be typed once
     bool commaAlso = false;           // DecimalField: "," may be typed too, any number of times (read by the window)
+    bool pastedComma = false;         // DecimalField: one "," may stand for the "." (only a paste brings it)
     std::string_view signs = "-+";    // SignedField: sign characters allowed at the start ("*" too for tide heights)
     int length = 0;                   // ClockTimeField: 6 or 4; markOnlyAtFullLength: the full length
     bool keyFilter = true;            // false: every character reaches the box
@@ -81,6 +82,10 @@ struct FieldOptions {
     bool dmsMode = false;         // DmsMinutesField: the "DMS" option of the mode pair is selected (else DM.m)
     bool optionSelected = true;   // checkOnlyWhileOption: the switching option (Manual, "DR L was") is selected
     std::string unit{};           // UnitCheck: the unit list's text ("in Hg", "mbar", "F", "C")
+    /// The program wrote the text (a result, hyphens, a hand-over), or the
+    /// student has only deleted from what it wrote: judged by the range rule
+    /// alone, never as pasted text.
+    bool programText = false;
 };
 
 /// Background of a box. Keep leaves the colour the box has.
@@ -140,19 +145,22 @@ bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code
 /// commaAlso; SignedField: digits and its sign characters in any order (a
 /// sign typed at the start ends up behind digits typed in front of it later)
 /// and, where decimalPoint, at most one ".". Such a text is judged by its
-/// value like any other. A box without a key filter takes any text.
+/// value like any other. A box without a key filter takes any text. Beyond
+/// typing, a box with pastedComma takes one "," in place of its ".".
 bool FilterCouldProduce(const FieldSpec& spec, std::string_view text);
 
 /// The change check of a box whose text is now text. A text the key filter
 /// could not have produced (FilterCouldProduce) is marked as out of range in
 /// every family and variant: red, the message, textRefused; the hooks run as
-/// they would for any marked value. pairedText is the
+/// they would for any marked value. A text the program wrote
+/// (options.programText) is judged by the range rule only. pairedText is the
 /// paired minutes box's text (DegreesField only).
 ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, std::string_view text,
                           std::string_view pairedText = {});
 
 /// The leave check: true allows the focus to move on, false keeps it in the box.
-/// A text the key filter could not have produced is refused in every box.
+/// A text the key filter could not have produced is refused in every box,
+/// unless the program wrote it.
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text);
 
 } // namespace core::frame

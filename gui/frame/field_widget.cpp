@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QValidator>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <string>
@@ -53,6 +54,20 @@ std::optional<char32_t> CharacterCode(const QKeyEvent& event)
     if (text.isEmpty() || text.at(0).unicode() < 32)
         return std::nullopt;
     return text.at(0).unicode();
+}
+
+/// Whether a can be had from b by deleting characters.
+bool IsLeftOf(const QString& a, const QString& b)
+{
+    qsizetype j = 0;
+    for (const QChar c : a) {
+        while (j < b.size() && b.at(j) != c)
+            ++j;
+        if (j == b.size())
+            return false;
+        ++j;
+    }
+    return true;
 }
 
 /// The design's maximum length, applied to typing and pasting only: a
@@ -145,7 +160,10 @@ void EnsureLeaveGuard()
 FieldWidget::FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent) : QLineEdit(parent), spec_(spec)
 {
     setValidator(new LengthLimit(maxLength_, this));
-    connect(this, &QLineEdit::textChanged, this, &FieldWidget::RunChangeCheck);
+    // The toolkit signals an edit of the student's just before the change
+    // itself; a change without it is the program's.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect(this, &QLineEdit::textChanged, this, &FieldWidget::TextChanged);
     EnsureLeaveGuard();
 }
 
@@ -187,6 +205,7 @@ core::frame::FieldOptions FieldWidget::Options() const
         options.optionSelected = option_();
     if (unit_)
         options.unit = RuleText(unit_());
+    options.programText = holdsProgramText_;
     return options;
 }
 
@@ -200,8 +219,9 @@ core::frame::FieldSpec FieldWidget::CheckedSpec() const
 
 bool FieldWidget::LeaveAllowed() const
 {
-    // A text no key could type is never left, whatever the window's own rule.
-    if (!core::frame::FilterCouldProduce(spec_, RuleText(text())))
+    // A text no key could type is never left, whatever the window's own rule,
+    // unless the program wrote it.
+    if (!holdsProgramText_ && !core::frame::FilterCouldProduce(spec_, RuleText(text())))
         return false;
     if (leaveRule_)
         return leaveRule_(RuleText(text()));
@@ -210,11 +230,25 @@ bool FieldWidget::LeaveAllowed() const
     return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));
 }
 
+void FieldWidget::TextChanged()
+{
+    if (!std::exchange(edited_, false)) {
+        programText_ = text();
+        holdsProgramText_ = true;
+    } else if (holdsProgramText_) {
+        holdsProgramText_ = IsLeftOf(text(), programText_);
+    }
+    RunChangeCheck();
+}
+
 void FieldWidget::RunChangeCheck()
 {
+    // The paired minutes are judged as the window reads them.
+    std::string pairedText = paired_ ? RuleText(paired_->text()) : std::string();
+    if (paired_ && paired_->Spec().pastedComma)
+        std::replace(pairedText.begin(), pairedText.end(), ',', '.');
     const auto outcome = changeRule_ ? changeRule_(RuleText(text()))
-                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
-                                                                paired_ ? RuleText(paired_->text()) : std::string());
+                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()), pairedText);
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.
     const QPointer<FieldWidget> self(this);

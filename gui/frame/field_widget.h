@@ -20,7 +20,9 @@ namespace gui::frame {
 /// The box then filters typed characters (a dropped one beeps), runs the change
 /// check after every change of its text, typed, pasted or set by the program
 /// (red marking and the modal "Out of Range", also for a pasted text that the
-/// filter would have refused), and keeps the focus while its leave
+/// filter would have refused; a text the program sets is judged by its value
+/// alone, and so is what the student makes of it by deleting characters),
+/// and keeps the focus while its leave
 /// check refuses: Tab, a click on another control of the same window and an
 /// access key are then swallowed, so a clicked button's command does not run.
 /// Closing the window is never held up.
@@ -104,6 +106,8 @@ private:
     bool KeyPasses(char32_t code) const;
     bool HasRoom() const;
     void InsertFiltered(const QString& typed);
+    /// Notes who changed the text, then runs the change check.
+    void TextChanged();
 
     core::frame::FieldSpec spec_;
     QPointer<FieldWidget> paired_;
@@ -120,6 +124,13 @@ private:
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
     /// The last change check marked a text the key filter could not produce.
     bool refusedMark_ = false;
+    /// The change under way comes from the student (typed, pasted, dropped,
+    /// undone), not from the program.
+    bool edited_ = false;
+    /// The text the program last set, and whether the box still holds it or
+    /// what the student left of it by deleting characters.
+    QString programText_;
+    bool holdsProgramText_ = false;
 };
 
 } // namespace gui::frame

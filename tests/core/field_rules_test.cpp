@@ -65,6 +65,8 @@ const FieldOptions kDmsMode{.dmsMode = true};
 const FieldOptions kOptionOn{.optionSelected = true};
 const FieldOptions kOptionOff{.optionSelected = false};
 FieldOptions Unit(const char* unit) { return FieldOptions{.unit = unit}; }
+const FieldOptions kProgram{.programText = true};
+const FieldSpec kArcminPastedComma{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true};
 
 // ---------------------------------------------------------------------------
 // Key filters
@@ -356,6 +358,24 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"normal colour only", &kTab2Hour, {}, "5x", "", "Red message pasted"},
     ChangeCase{"no key filter takes anything", &kYear5, {}, "ab", "", "clear Normal hook"}));
 
+// What the program writes (hyphens for a result over the limit, a hand-over)
+// is judged by its value alone: a box of hyphens reads 0.
+INSTANTIATE_TEST_SUITE_P(ProgramText, FieldChangeCheckTest, ::testing::Values(
+    ChangeCase{"hyphens in a decimal box", &kLMin, kProgram, "-----", "", "Normal hook"},
+    ChangeCase{"hyphens in an integer box", &kLDeg7, kProgram, "--", "", "Normal hook"},
+    ChangeCase{"hyphens in a hook-only box", &kHookOnly, kProgram, "---", "", "hook"},
+    ChangeCase{"a written value above the limit is still marked", &kLMin, kProgram, " 59.96", "", "Red message hook"},
+    ChangeCase{"a written signed value is judged by its range", &kZDh, kProgram, "-14", "", "Red message hook"}));
+
+// A "," that only a paste brings, read as the "." by the window, is held to
+// one separator and judged by the value the window reads.
+INSTANTIATE_TEST_SUITE_P(PastedComma, FieldChangeCheckTest, ::testing::Values(
+    ChangeCase{"comma for the point", &kArcminPastedComma, {}, "30,5", "", "Normal hook"},
+    ChangeCase{"comma first", &kArcminPastedComma, {}, ",5", "", "Normal hook"},
+    ChangeCase{"read as the point, over the limit", &kArcminPastedComma, {}, "59,95", "", "Red message hook"},
+    ChangeCase{"two commas", &kArcminPastedComma, {}, "1,2,3", "", "Red message hook pasted"},
+    ChangeCase{"a comma and a point", &kArcminPastedComma, {}, "1,2.3", "", "Red message hook pasted"}));
+
 TEST(FieldChangeCheck, NoonSightPressureMessageTextIsPartOfTheDeclaration)
 {
     FieldSpec noon = kPressure;
@@ -452,6 +472,13 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"signed sign behind digits, out of range", &kZDh, kOptionOff, "13-", false},
     LeaveCase{"signed with a letter", &kZDh, kOptionOn, "1a", false},
     LeaveCase{"no key filter takes anything", &kLoDeg5, {}, "x", true}));
+
+INSTANTIATE_TEST_SUITE_P(ProgramText, FieldLeaveCheckTest, ::testing::Values(
+    LeaveCase{"hyphens", &kLMin, kProgram, "-----", true},
+    LeaveCase{"a written value above the limit is held", &kLMin, kProgram, "59.96", false},
+    LeaveCase{"a pasted comma read as the point", &kArcminPastedComma, {}, "0,5", true},
+    LeaveCase{"a pasted comma over the limit", &kArcminPastedComma, {}, "59,95", false},
+    LeaveCase{"two pasted commas", &kArcminPastedComma, {}, "0,5,", false}));
 
 // ---------------------------------------------------------------------------
 // What typing can produce. A model of the entry box: from any text, the caret

@@ -462,6 +462,79 @@ TEST(FieldWidget, ProgramWritesRunTheCheck)
     EXPECT_EQ(catcher.Messages().size(), 1u);
 }
 
+// Hyphens the program writes for a result over its limit are no pasted text:
+// no mark, no message, and the keyboard leaves them. Deleting from them keeps
+// them the program's; what the student types or pastes is judged as ever.
+TEST(FieldWidget, ProgramTextIsJudgedByItsValueAlone)
+{
+    Form form(kMinutes, 4);
+    test::DialogCatcher catcher;
+    form.field->setText("-----");
+    EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+    EXPECT_TRUE(form.TabLeaves());
+    QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+    EXPECT_EQ(form.commands, 1);
+
+    form.field->setFocus();
+    form.field->end(false);
+    QTest::keyClick(form.field, Qt::Key_Backspace);
+    form.field->home(false);
+    QTest::keyClick(form.field, Qt::Key_Delete);
+    EXPECT_EQ(form.field->text(), "---");
+    EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
+    EXPECT_TRUE(form.TabLeaves());
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+
+    // Typed in: the student's text, and the hyphens are no longer the program's.
+    form.field->selectAll();
+    QTest::keyClick(form.field, '5');
+    QApplication::clipboard()->setText(QStringLiteral("--"));
+    form.field->selectAll();
+    form.field->paste();
+    EXPECT_EQ(form.field->Colour(), BoxColour::Red);
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_FALSE(form.TabLeaves());
+
+    // A written value is still held to the range.
+    catcher.Clear();
+    form.field->setText(" 59.96");
+    EXPECT_EQ(form.field->Colour(), BoxColour::Red);
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_FALSE(form.TabLeaves());
+}
+
+// A box whose window reads a "," as the decimal point takes one pasted ","
+// as it takes a typed "."; the key filter still drops it.
+TEST(FieldWidget, APastedCommaWhereTheWindowReadsIt)
+{
+    Form form({.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true}, 4);
+    test::DialogCatcher catcher;
+    QTest::keyClick(form.field, ',');
+    EXPECT_EQ(form.field->text(), "");
+    EXPECT_EQ(catcher.Beeps(), 1);
+
+    const struct {
+        const char* pasted;
+        BoxColour colour;
+        bool leaves;
+    } cases[] = {{"0,5", BoxColour::Normal, true},
+                 {"59,9", BoxColour::Normal, true},
+                 {"60,0", BoxColour::Red, false},
+                 {"1,2,", BoxColour::Red, false},
+                 {"1,2.", BoxColour::Red, false}};
+    for (const auto& c : cases) {
+        catcher.Clear();
+        form.field->clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(c.pasted));
+        QTest::keyClick(form.field, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(form.field->text(), QString::fromLatin1(c.pasted));
+        EXPECT_EQ(form.field->Colour(), c.colour) << c.pasted;
+        EXPECT_EQ(catcher.Texts().isEmpty(), c.colour == BoxColour::Normal) << c.pasted;
+        EXPECT_EQ(form.TabLeaves(), c.leaves) << c.pasted;
+    }
+}
+
 TEST(FieldWidget, TypingStopsAtTheDesignLengthAfterALongerProgramWrite)
 {
     Form form(kMinutes, 4);

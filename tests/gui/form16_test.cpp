@@ -4,6 +4,9 @@
 #include "gui/tools/calculators/form16.h"
 #include "tides_fixture.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using core::frame::BoxColour;
@@ -74,21 +77,24 @@ TEST_F(Form16Test, LimitsAndRefusals)
     EXPECT_EQ(Value("txtDistance"), QStringLiteral("0.0"));
 
     TypeAll({{"txtTime", "6"}, {"txtDistance", "10"}});
+    catcher.Clear();
     Click("cmdSpeed");
     EXPECT_EQ(Value("txtSpeed"), QStringLiteral("-----"));
-    EXPECT_EQ(catcher.Texts().last(), QStringLiteral("Calculated value exceeds allowed limit."));
+    EXPECT_EQ(catcher.Texts(), QStringList{"Calculated value exceeds allowed limit."});
 
     // The hyphens count 0: Time refuses.
+    catcher.Clear();
     Click("cmdTime");
-    EXPECT_EQ(catcher.Texts().last(), QStringLiteral("Not enough or illegal inputs"));
+    EXPECT_EQ(catcher.Texts(), QStringList{"Not enough or illegal inputs"});
 
     ASSERT_TRUE(Type("txtSpeed", QStringLiteral(".1")));
     ASSERT_TRUE(Type("txtDistance", QStringLiteral("9999.9")));
+    catcher.Clear();
     Click("cmdTime");
     EXPECT_EQ(Value("txtTime"), QStringLiteral("-----"));
     EXPECT_EQ(Value("txth"), QStringLiteral("---"));
     EXPECT_EQ(Value("txtm"), QStringLiteral("--"));
-    EXPECT_EQ(catcher.Texts().last(), QStringLiteral("Calculated value exceeds allowed limit."));
+    EXPECT_EQ(catcher.Texts(), QStringList{"Calculated value exceeds allowed limit."});
 
     // At once after it, typing into txtTime couples the boxes again.
     ASSERT_TRUE(Type("txtTime", QStringLiteral("5")));
@@ -99,6 +105,53 @@ TEST_F(Form16Test, LimitsAndRefusals)
     ASSERT_TRUE(Type("txtDistance", QStringLiteral("99999")));
     EXPECT_EQ(Box("txtDistance")->Colour(), BoxColour::Red);
     EXPECT_TRUE(Type("txtSpeed", QStringLiteral("5")));
+}
+
+// A result over the limit: hyphens, the limit message alone, no red box, and
+// the keyboard leaves the hyphens (they count 0), also once some are deleted.
+TEST_F(Form16Test, AResultOverTheLimitShowsOnlyTheLimitMessage)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* button;
+        std::vector<std::pair<const char*, const char*>> hyphens;
+    };
+    const Case cases[] = {
+        {"speed", {{"txtDistance", "10"}, {"txtTime", "6"}}, "cmdSpeed", {{"txtSpeed", "-----"}}},
+        {"distance", {{"txtSpeed", "99.9"}, {"txtTime", "59999"}}, "cmdDistance", {{"txtDistance", "------"}}},
+        {"time",
+         {{"txtSpeed", ".1"}, {"txtDistance", "9999.9"}},
+         "cmdTime",
+         {{"txtTime", "-----"}, {"txth", "---"}, {"txtm", "--"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Click("cmdClear");
+        for (const auto& [name, keys] : c.typed)
+            ASSERT_TRUE(Type(name, QString::fromLatin1(keys))) << name;
+        catcher.Clear();
+        Click(c.button);
+        EXPECT_EQ(catcher.Texts(), QStringList{"Calculated value exceeds allowed limit."});
+        for (const auto& [name, text] : c.hyphens) {
+            EXPECT_EQ(Value(name), QString::fromLatin1(text)) << name;
+            EXPECT_NE(Box(name)->Colour(), BoxColour::Red) << name;
+        }
+        for (const auto& [name, text] : c.hyphens) {
+            QTest::mouseClick(Box(name), Qt::LeftButton);
+            ASSERT_EQ(QApplication::focusWidget(), Box(name)) << name;
+            QTest::keyClick(Box(name), Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), Box(name)) << name << ": the keyboard cannot leave the hyphens";
+        }
+        const char* first = c.hyphens.front().first;
+        QTest::mouseClick(Box(first), Qt::LeftButton);
+        QTest::keyClick(Box(first), Qt::Key_End);
+        QTest::keyClick(Box(first), Qt::Key_Backspace);
+        EXPECT_NE(Box(first)->Colour(), BoxColour::Red);
+        QTest::keyClick(Box(first), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), Box(first));
+        EXPECT_EQ(catcher.Texts().size(), 1);
+    }
 }
 
 TEST_F(Form16Test, ClearEnablesEveryTimeBox)

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,6 +337,37 @@ TEST_F(Form21Fixture, FixFromCrossBearings)
     EXPECT_FALSE(Label("Label27")->isVisible());
     EXPECT_EQ(Box("txtL1Deg")->text(), QString());
     EXPECT_EQ(Control<QComboBox>("cboLo2")->currentText(), QStringLiteral("W"));
+}
+
+// The fix reads a "," in a minutes box as ".": pasted there, it is taken as
+// a typed "." is, and gives the same fix.
+TEST_F(Form21Fixture, APastedDecimalCommaInAPositionGivesTheFixOfItsPoint)
+{
+    TypeFirstPair();
+    TypeBearings("217", "143");
+    const auto fix = [this] {
+        Click("cmdCalculateF2");
+        return Result("txtFixL")->text() + Result("txtFixLo")->text();
+    };
+    for (const char* minutes : {"txtL1Min", "txtLo1Min", "txtL2Min", "txtLo2Min"}) {
+        SCOPED_TRACE(minutes);
+        const QString before = Box(minutes)->text();
+        ASSERT_TRUE(Type(minutes, QStringLiteral("2")));
+        const QString whole = fix();
+        ASSERT_TRUE(Type(minutes, QStringLiteral("2.5")));
+        const QString typed = fix();
+        ASSERT_NE(typed, whole) << catcher.Texts().join(", ").toStdString();
+
+        ASSERT_TRUE(Type(minutes, QString()));
+        QApplication::clipboard()->setText(QStringLiteral("2,5"));
+        QTest::keyClick(Box(minutes), Qt::Key_Insert, Qt::ShiftModifier);
+        ASSERT_EQ(Box(minutes)->text(), QStringLiteral("2,5"));
+        EXPECT_EQ(Box(minutes)->Colour(), BoxColour::Normal);
+        EXPECT_TRUE(TabLeaves(minutes));
+        EXPECT_EQ(fix(), typed);
+        EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(", ").toStdString();
+        ASSERT_TRUE(Type(minutes, before));
+    }
 }
 
 TEST_F(Form21Fixture, FixRefusesAnObjectAtAPole)

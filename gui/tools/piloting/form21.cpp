@@ -51,7 +51,8 @@ const FieldSpec kRunWhole{.family = FieldFamily::IntegerField, .limit = 99, .hoo
 const FieldSpec kTrueBearing{.family = FieldFamily::DecimalField, .limit = 359.9};
 const FieldSpec kLatitudeDegrees{.family = FieldFamily::DegreesField, .limit = 90};
 const FieldSpec kLongitudeDegrees{.family = FieldFamily::DegreesField, .limit = 180};
-const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9};
+// The fix reads a "," in the minutes as ".", so a pasted "30,5" is 30.5'.
+const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true};
 const FieldSpec kWholeBearing{.family = FieldFamily::IntegerField, .limit = 359};
 const FieldSpec kInterval{.family = FieldFamily::DecimalField, .limit = 99999};
 
