@@ -189,28 +189,47 @@ TEST(SailingsRoutePoints, FirstAndLastListedLongitudes)
     }
 }
 
+// In the destination problem the end row is the computed destination by the
+// degrees-and-minutes rule, and the sailings window's boxes get it as printed,
+// each with the blank of a plain number. 40 N 30 W, course 0.1, 599.96 nm:
+// the latitude's minutes come to 59.9583529560945, which print as 60.0 and
+// carry into the degrees.
 TEST(SailingsRoutePoints, DestinationProblem)
 {
-    const sl::Form12Controls c = Voyage(sl::Sailing::GreatCircle, 40, 30, "45", "3000");
-    sl::Form12Variables v;
-    core::frame::Canvas results = SailingsCanvas();
-    ASSERT_EQ(sl::Calculate(c, v, results).pointsEnabled, std::optional<bool>(true));
-    core::frame::Canvas canvas = RouteCanvas();
-    const sl::PointsOutcome out = sl::ListPoints(BoxesOf(c), v, canvas);
-    ASSERT_TRUE(out.destinationBoxes);
-    // Whole degrees and full-precision minutes, each with the blank of a plain number.
-    const double lat = v.L2, lon = std::fabs(v.Lo2);
-    EXPECT_EQ(out.destinationBoxes->txtL2Deg, " " + std::to_string(static_cast<int>(lat)));
-    EXPECT_EQ(out.destinationBoxes->txtLo2Deg, " " + std::to_string(static_cast<int>(lon)));
-    EXPECT_NEAR(std::stod(out.destinationBoxes->txtL2Min), (lat - std::floor(lat)) * 60, 1e-12);
-    EXPECT_EQ(out.destinationBoxes->txtL2Min[0], ' ');
-    std::string total;
-    const auto lines = ParseList(canvas, &total);
-    // The end row is the destination by the degrees-and-minutes rule.
-    EXPECT_EQ(lines.back().lat, LatitudeText(v.L2));
-    const core::frame::DegMin lon2 = core::frame::DegreesToDegMin(v.Lo2);
-    EXPECT_EQ(lines.back().lon, FormatNumber(lon2.deg, "0") + "\u00B0" + FormatNumber(lon2.arcmin, "00.0") + "'" +
-                                    (v.Lo2 > 0 ? "W" : "E"));
+    const struct {
+        const char* course;
+        const char* distance;
+        const char* txtL2Deg;  // null: as the end row prints
+        const char* txtL2Min;
+    } routes[] = {{"45", "3000", nullptr, nullptr}, {"0.1", "599.96", " 50", " 0"}};
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.course);
+        const sl::Form12Controls c = Voyage(sl::Sailing::GreatCircle, 40, 30, r.course, r.distance);
+        sl::Form12Variables v;
+        core::frame::Canvas results = SailingsCanvas();
+        ASSERT_EQ(sl::Calculate(c, v, results).pointsEnabled, std::optional<bool>(true));
+        core::frame::Canvas canvas = RouteCanvas();
+        const sl::PointsOutcome out = sl::ListPoints(BoxesOf(c), v, canvas);
+        ASSERT_TRUE(out.destinationBoxes);
+        std::string total;
+        const auto lines = ParseList(canvas, &total);
+        EXPECT_EQ(lines.back().lat, LatitudeText(v.L2));
+        const core::frame::DegMin lon2 = core::frame::DegreesToDegMin(v.Lo2);
+        EXPECT_EQ(lines.back().lon, FormatNumber(lon2.deg, "0") + "\u00B0" + FormatNumber(lon2.arcmin, "00.0") + "'" +
+                                        (v.Lo2 > 0 ? "W" : "E"));
+        const auto boxText = [](const std::string& deg, const std::string& min) {
+            return FormatNumber(std::stod(deg), "0") + "\u00B0" + FormatNumber(std::stod(min), "00.0") + "'";
+        };
+        const sl::DestinationBoxTexts& b = *out.destinationBoxes;
+        EXPECT_EQ(boxText(b.txtL2Deg, b.txtL2Min) + "N", lines.back().lat);
+        EXPECT_EQ(boxText(b.txtLo2Deg, b.txtLo2Min) + (v.Lo2 > 0 ? "W" : "E"), lines.back().lon);
+        for (const std::string* text : {&b.txtL2Deg, &b.txtL2Min, &b.txtLo2Deg, &b.txtLo2Min})
+            EXPECT_EQ(text->front(), ' ') << *text;
+        if (r.txtL2Deg) {
+            EXPECT_EQ(b.txtL2Deg, r.txtL2Deg);
+            EXPECT_EQ(b.txtL2Min, r.txtL2Min);
+        }
+    }
 }
 
 TEST(SailingsRoutePoints, RoutesWithoutAList)

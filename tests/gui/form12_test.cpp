@@ -419,6 +419,33 @@ TEST_F(Form12Fixture, GreatCircleDestinationPointsAndSwap)
     EXPECT_FALSE(Control<QPushButton>("cmdPoints")->isEnabled());
 }
 
+// Minutes a hair below 60 (59.9583529560945) were written in full, so the
+// valid route turned its box red with "Out of Range": the boxes now hold the
+// destination as the list prints it, 60.0' carried into the degrees.
+TEST_F(Form12Fixture, ListingPointsWritesTheDestinationAsPrinted)
+{
+    Select("optGreatCircle");
+    Select("optL2Lo2GC");
+    Position("1", "40", "0", "N", "30", "0", "W");
+    ASSERT_TRUE(Type("txtCourse", "0.1"));
+    ASSERT_TRUE(Type("txtDist", "599.96"));
+    Click("cmdCalculate");
+    Click("cmdPoints");
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(", ").toStdString();
+    for (FieldWidget* box : form->findChildren<FieldWidget*>())
+        EXPECT_NE(box->Colour(), BoxColour::Red) << box->objectName().toStdString();
+    EXPECT_EQ(Box("txtL2Deg")->text(), QStringLiteral(" 50"));
+    EXPECT_EQ(Box("txtL2Min")->text(), QStringLiteral(" 0"));
+    const auto& route = program.Get<frmPointsOnGCR>(WindowId::frmPointsOnGCR);
+    EXPECT_TRUE(PrintedHas("50\u00B000.0'N", &route));
+
+    Activate();
+    Click("cmdClearSwap");
+    EXPECT_EQ(Box("txtL1Deg")->text(), QStringLiteral("50"));
+    EXPECT_EQ(Box("txtL1Min")->text(), QStringLiteral("00.0"));
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+}
+
 TEST_F(Form12Fixture, LatitudeLeftBeyondTheLimitIsRefusedAtCalculate)
 {
     Select("optGreatCircle");

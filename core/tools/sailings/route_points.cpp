@@ -181,11 +181,11 @@ PointsOutcome ListPoints(const RouteBoxes& boxes, Form12Variables& v, core::fram
     std::string l2DegText = boxes.txtL2Deg;
     std::string lo2DegText = boxes.txtLo2Deg;
     if (boxes.destination) {
-        const double lat = std::fabs(L2), lon = std::fabs(Lo2);
-        DestinationBoxTexts texts{PlainNumberText(core::frame::Int(lat)),
-                                  PlainNumberText((lat - core::frame::Int(lat)) * 60),
-                                  PlainNumberText(core::frame::Int(lon)),
-                                  PlainNumberText((lon - core::frame::Int(lon)) * 60)};
+        // The values the end row prints: minutes a hair below 60 would fail
+        // the boxes' range as written in full.
+        const core::frame::DegMin lat = core::frame::DegreesToDegMin(L2), lon = core::frame::DegreesToDegMin(Lo2);
+        DestinationBoxTexts texts{PlainNumberText(lat.deg), PlainNumberText(RoundHalfUp(lat.arcmin, 1)),
+                                  PlainNumberText(lon.deg), PlainNumberText(RoundHalfUp(lon.arcmin, 1))};
         l2DegText = texts.txtL2Deg;
         lo2DegText = texts.txtLo2Deg;
         out.destinationBoxes = std::move(texts);

@@ -28,9 +28,9 @@ struct RouteBoxes {
 RouteBoxes RouteBoxesOf(const Form12Variables& v, bool destination);
 
 /// The computed destination written into the sailings window's L2 and Lo2
-/// boxes in the destination problem: whole degrees and the minutes in full
-/// precision, each as a plain number text with its leading blank (" 35",
-/// " 12.3456789012345").
+/// boxes in the destination problem: the degrees and minutes the end row
+/// prints (minutes to 0.1', 60.0' carried into the degrees), each as a plain
+/// number text with its leading blank (" 35", " 12.3", " 0").
 struct DestinationBoxTexts {
     std::string txtL2Deg, txtL2Min, txtLo2Deg, txtLo2Min;
 };

@@ -643,20 +643,24 @@ void Form12::cmdClearSwap_Click()
         return;
     ClearResults();
     const bool greatCircle = SelectedSailing() == sl::Sailing::GreatCircle;
+    // Each minutes box before its degrees box: degrees at their limit (90,
+    // 180) written beside the old minutes would be marked "Out of Range" for
+    // a valid position, and the degrees' check, run last, leaves the minutes
+    // box locked or free as the new degrees want.
     if (greatCircle ? optL2Lo2GC_->isChecked() : optL2Lo2_->isChecked()) {
         // The destination exactly as printed.
         const sl::FirstPositionTexts first = sl::DestinationAsFirstPosition(vars_);
-        txtL1Deg_->setText(FromStd(first.txtL1Deg));
         txtL1Min_->setText(FromStd(first.txtL1Min));
-        txtLo1Deg_->setText(FromStd(first.txtLo1Deg));
+        txtL1Deg_->setText(FromStd(first.txtL1Deg));
         txtLo1Min_->setText(FromStd(first.txtLo1Min));
+        txtLo1Deg_->setText(FromStd(first.txtLo1Deg));
         Choose(cboL1_, first.cboL1);
         Choose(cboLo1_, first.cboLo1);
     } else if (greatCircle ? optICD_->isChecked() : optCD_->isChecked()) {
-        txtL1Deg_->setText(txtL2Deg_->text());
         txtL1Min_->setText(txtL2Min_->text());
-        txtLo1Deg_->setText(txtLo2Deg_->text());
+        txtL1Deg_->setText(txtL2Deg_->text());
         txtLo1Min_->setText(txtLo2Min_->text());
+        txtLo1Deg_->setText(txtLo2Deg_->text());
         cboL1_->setCurrentIndex(cboL2_->currentIndex());
         cboLo1_->setCurrentIndex(cboLo2_->currentIndex());
     }
