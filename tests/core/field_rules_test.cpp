@@ -475,7 +475,9 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
 
 INSTANTIATE_TEST_SUITE_P(ProgramText, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"hyphens", &kLMin, kProgram, "-----", true},
-    LeaveCase{"a written value above the limit is held", &kLMin, kProgram, "59.96", false},
+    LeaveCase{"a written value above the limit is held", &kLMin, kProgram, "59.96", false}));
+
+INSTANTIATE_TEST_SUITE_P(PastedComma, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"a pasted comma read as the point", &kArcminPastedComma, {}, "0,5", true},
     LeaveCase{"a pasted comma over the limit", &kArcminPastedComma, {}, "59,95", false},
     LeaveCase{"two pasted commas", &kArcminPastedComma, {}, "0,5,", false}));
