@@ -118,6 +118,17 @@ struct Form12Fixture : ::testing::Test {
         Choose(("cboLo" + r).c_str(), ew);
     }
 
+    /// Great Circle, Destination L and Lo from 40°00.0'N 30°00.0'W, calculated.
+    void GreatCircleDestination(const char* course, const char* distance)
+    {
+        Select("optGreatCircle");
+        Select("optL2Lo2GC");
+        Position("1", "40", "0", "N", "30", "0", "W");
+        ASSERT_TRUE(Type("txtCourse", course));
+        ASSERT_TRUE(Type("txtDist", distance));
+        Click("cmdCalculate");
+    }
+
     std::vector<std::string> Printed(const QWidget* window = nullptr) const
     {
         std::vector<std::string> lines;
@@ -395,12 +406,7 @@ TEST_F(Form12Fixture, PointLatitudeWithoutASingleGreatCircleOrWithTheWindowClose
 
 TEST_F(Form12Fixture, GreatCircleDestinationPointsAndSwap)
 {
-    Select("optGreatCircle");
-    Select("optL2Lo2GC");
-    Position("1", "40", "0", "N", "30", "0", "W");
-    ASSERT_TRUE(Type("txtCourse", "45"));
-    ASSERT_TRUE(Type("txtDist", "3000"));
-    Click("cmdCalculate");
+    GreatCircleDestination("45", "3000");
     EXPECT_TRUE(catcher.Texts().isEmpty());
     EXPECT_TRUE(Control<QPushButton>("cmdPoints")->isEnabled());
     const auto& v = form->Variables();
@@ -424,12 +430,7 @@ TEST_F(Form12Fixture, GreatCircleDestinationPointsAndSwap)
 // destination as the list prints it, 60.0' carried into the degrees.
 TEST_F(Form12Fixture, ListingPointsWritesTheDestinationAsPrinted)
 {
-    Select("optGreatCircle");
-    Select("optL2Lo2GC");
-    Position("1", "40", "0", "N", "30", "0", "W");
-    ASSERT_TRUE(Type("txtCourse", "0.1"));
-    ASSERT_TRUE(Type("txtDist", "599.96"));
-    Click("cmdCalculate");
+    GreatCircleDestination("0.1", "599.96");
     Click("cmdPoints");
     EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(", ").toStdString();
     for (FieldWidget* box : form->findChildren<FieldWidget*>())
