@@ -9,8 +9,6 @@
 
 namespace core::frame {
 
-namespace {
-
 double MinutesValue(std::string_view minutesText, CommaSetting comma)
 {
     if (comma == CommaSetting::EndsNumber)
@@ -19,6 +17,8 @@ double MinutesValue(std::string_view minutesText, CommaSetting comma)
     std::replace(text.begin(), text.end(), ',', '.');
     return FieldValue(text);
 }
+
+namespace {
 
 double ApplyName(double value, std::string_view name)
 {

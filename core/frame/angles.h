@@ -14,6 +14,10 @@ enum class CommaSetting {
                   ///< written by the favourites hand-over carry the locale separator
 };
 
+/// The value of a minutes text as a position reader reads it: FieldValue,
+/// after every "," is read as "." where the comma setting says so.
+double MinutesValue(std::string_view minutesText, CommaSetting comma);
+
 /// Decimal degrees from typed degrees and minutes:
 /// FieldValue(degrees) + FieldValue(minutes) / 60, negated when name is exactly
 /// "S" (latitude, declination) or "E" (longitude); the test is case-sensitive

@@ -1,9 +1,7 @@
 #include "core/frame/field_rules.h"
 
+#include "core/frame/angles.h"
 #include "core/frame/field_value.h"
-
-#include <algorithm>
-#include <string>
 
 namespace core::frame {
 
@@ -56,15 +54,10 @@ bool UnitOutOfRange(UnitCheck unitCheck, const std::string& unit, std::string_vi
     return false;
 }
 
-/// The number a box's range is checked on: FieldValue, with a pasted ","
-/// read as "." where the window reads it so.
+/// The number a box's range is checked on: the value its window reads.
 double RangeValue(const FieldSpec& spec, std::string_view text)
 {
-    if (!spec.pastedComma || text.find(',') == std::string_view::npos)
-        return FieldValue(text);
-    std::string read(text);
-    std::replace(read.begin(), read.end(), ',', '.');
-    return FieldValue(read);
+    return MinutesValue(text, spec.pastedComma ? CommaSetting::ReadAsPoint : CommaSetting::EndsNumber);
 }
 
 double DmsMinutesLimit(const FieldOptions& options) { return options.dmsMode ? kDmsMinutesLimit : kDmMinutesLimit; }
@@ -208,7 +201,8 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
                 out.pairedColour = BoxColour::Locked;
             else if (value < spec.limit)
                 out.pairedColour = BoxColour::Normal;
-            marked = value > spec.limit || (value == spec.limit && FieldValue(pairedText) != 0);
+            marked = value > spec.limit ||
+                     (value == spec.limit && MinutesValue(pairedText, options.pairedComma) != 0);
             break;
         case FieldFamily::DmsMinutesField:
             marked = value > DmsMinutesLimit(options);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/frame/angles.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,6 +88,8 @@ struct FieldOptions {
     /// student has only deleted from what it wrote: judged by the range rule
     /// alone, never as pasted text.
     bool programText = false;
+    /// DegreesField: how the paired minutes box's text is read.
+    CommaSetting pairedComma = CommaSetting::EndsNumber;
 };
 
 /// Background of a box. Keep leaves the colour the box has.

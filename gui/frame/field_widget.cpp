@@ -9,7 +9,6 @@
 #include <QWindow>
 #include <QValidator>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <string>
@@ -206,6 +205,9 @@ core::frame::FieldOptions FieldWidget::Options() const
     if (unit_)
         options.unit = RuleText(unit_());
     options.programText = holdsProgramText_;
+    // The paired minutes are judged as the window reads them.
+    if (paired_ && paired_->Spec().pastedComma)
+        options.pairedComma = core::frame::CommaSetting::ReadAsPoint;
     return options;
 }
 
@@ -243,12 +245,9 @@ void FieldWidget::TextChanged()
 
 void FieldWidget::RunChangeCheck()
 {
-    // The paired minutes are judged as the window reads them.
-    std::string pairedText = paired_ ? RuleText(paired_->text()) : std::string();
-    if (paired_ && paired_->Spec().pastedComma)
-        std::replace(pairedText.begin(), pairedText.end(), ',', '.');
     const auto outcome = changeRule_ ? changeRule_(RuleText(text()))
-                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()), pairedText);
+                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
+                                                                paired_ ? RuleText(paired_->text()) : std::string());
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.
     const QPointer<FieldWidget> self(this);

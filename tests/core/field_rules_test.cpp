@@ -374,7 +374,12 @@ INSTANTIATE_TEST_SUITE_P(PastedComma, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"comma first", &kArcminPastedComma, {}, ",5", "", "Normal hook"},
     ChangeCase{"read as the point, over the limit", &kArcminPastedComma, {}, "59,95", "", "Red message hook"},
     ChangeCase{"two commas", &kArcminPastedComma, {}, "1,2,3", "", "Red message hook pasted"},
-    ChangeCase{"a comma and a point", &kArcminPastedComma, {}, "1,2.3", "", "Red message hook pasted"}));
+    ChangeCase{"a comma and a point", &kArcminPastedComma, {}, "1,2.3", "", "Red message hook pasted"},
+    ChangeCase{"degrees at the limit, minutes ,5 read as the point", &kLatDeg,
+               {.pairedComma = core::frame::CommaSetting::ReadAsPoint}, "90", ",5",
+               "paired-off paired-Locked Red message hook"},
+    ChangeCase{"degrees at the limit, a comma ends the minutes", &kLatDeg, {}, "90", ",5",
+               "paired-off paired-Locked Normal hook"}));
 
 TEST(FieldChangeCheck, NoonSightPressureMessageTextIsPartOfTheDeclaration)
 {

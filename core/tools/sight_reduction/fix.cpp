@@ -5,7 +5,6 @@
 #include "core/frame/number_format.h"
 #include "core/frame/rounding.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -30,10 +29,9 @@ int Sgn(double x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
 
 /// The number a minutes text stands for; a "," is read as "." as the
 /// reduction read it, so the list shows the minutes the DR was reduced with.
-double MinutesValue(std::string text)
+double MinutesValue(std::string_view text)
 {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return FieldValue(text);
+    return core::frame::MinutesValue(text, core::frame::CommaSetting::ReadAsPoint);
 }
 
 std::string ZoneTimeText(std::int16_t h, std::int16_t m, std::int16_t s)
