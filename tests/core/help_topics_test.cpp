@@ -87,8 +87,9 @@ TEST(HelpTopics, EveryTextHasTheTopicsForm)
             headings.push_back(found);
             // A section's text runs on after its heading; only the system
             // requirements go on as indented sub-items below theirs.
-            if (found != "b.  System requirements")
+            if (found != "b.  System requirements") {
                 EXPECT_NE(line.find_first_not_of(' ', found.size()), std::string::npos) << line;
+            }
         }
         EXPECT_EQ(headings, expected);
     }

@@ -389,8 +389,9 @@ TEST(HeliocentricSeries, AtTauZero)
                 amplitudes += t.A;
             }
         EXPECT_NEAR(s::Evaluate(row.series, 0.0), expected, LastBits(amplitudes)) << row.name;
-        if (row.power > 0)
+        if (row.power > 0) {
             EXPECT_EQ(s::Evaluate(row.series, 0.0), 0.0) << row.name;
+        }
     }
     // A constant term counts its full A.
     EXPECT_NEAR(s::Evaluate(s::EarthR0, 0.0), 1.00013988799, 0.02);

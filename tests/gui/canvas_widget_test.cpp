@@ -275,8 +275,9 @@ TEST(CanvasWidget, AChangeRepaintsOnlyWhereTheDrawingsDiffer)
         if (c.shown)
             canvas->ShowChanges();
         test::Settle();
-        if (c.changedAt.isEmpty())
+        if (c.changedAt.isEmpty()) {
             EXPECT_TRUE(painted.area.isEmpty());
+        }
         EXPECT_TRUE(c.changedAt.subtracted(painted.area).isEmpty()) << "a changed place was not repainted";
         EXPECT_FALSE(painted.area.intersects(c.untouched)) << "an unchanged place was repainted";
         // What the screen shows is what a whole repaint shows.

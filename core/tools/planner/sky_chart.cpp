@@ -47,6 +47,15 @@ const VisibleList& ListOf(const Form2Variables& vars, int list)
     return list == 0 ? vars.FirstList : list == 1 ? vars.SecondList : vars.ThirdList;
 }
 
+/// The chart's azimuth boxes read as the planner's own.
+void ReadChartAzimuthWindow(const ChartControls& c, Form2Variables& vars)
+{
+    Form2Controls azimuths;
+    azimuths.txtLowAz = c.txtLowAz;
+    azimuths.txtHighAz = c.txtHighAz;
+    ReadAzimuthWindow(azimuths, vars);
+}
+
 bool ListTicked(const ChartControls& c, int list)
 {
     return list == 0 ? c.chkFirst : list == 1 ? c.chkSecond : c.chkThird;
@@ -266,7 +275,7 @@ ChartRecords DisplayView(const ChartControls& c, Form2Variables& vars, Canvas& c
     }
     canvas.SetDrawStyle(DrawStyle::Solid);
     canvas.SetFillStyle(FillStyle::Solid);
-    ReadAzimuthWindow({.txtLowAz = c.txtLowAz, .txtHighAz = c.txtHighAz}, vars);
+    ReadChartAzimuthWindow(c, vars);
 
     ChartRecords records = DrawLists(c, vars, canvas, [&](int zn, int hc) {
         vars.PlotRadius = static_cast<float>(kHorizonRadius * (1 - hc / 90.0));
@@ -299,7 +308,7 @@ ChartRecords DisplayHorizon(const ChartControls& c, Form2Variables& vars, Canvas
         canvas.Line(540.0 * k - 3500, -2000, 540.0 * k - 3500, 1240);
     canvas.SetDrawStyle(DrawStyle::Solid);
     canvas.SetFillStyle(FillStyle::Solid);
-    ReadAzimuthWindow({.txtLowAz = c.txtLowAz, .txtHighAz = c.txtHighAz}, vars);
+    ReadChartAzimuthWindow(c, vars);
 
     ChartRecords records = DrawLists(c, vars, canvas, [&](int zn, int hc) {
         const HorizonPoint p = HorizonPlot(zn, hc, c.facing);
