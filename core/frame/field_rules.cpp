@@ -3,6 +3,8 @@
 #include "core/frame/angles.h"
 #include "core/frame/field_value.h"
 
+#include <algorithm>
+
 namespace core::frame {
 
 namespace {
@@ -265,6 +267,57 @@ bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::strin
         return IsCompleteLength(text, kYearLength) && value >= kFirstYear && value <= kLastYear;
     }
     return true;
+}
+
+void TextOrigin::ProgramWrote(std::string_view text)
+{
+    written_ = true;
+    refused_.assign(text.size(), false);
+    shown_.assign(1, {std::string(text), refused_});
+}
+
+void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view before,
+                               std::string_view after)
+{
+    if (!written_)
+        return;
+    // A text shown before (an undo, a redo) is what it was then.
+    const auto again = std::find_if(shown_.begin(), shown_.end(), [after](const auto& shown) { return shown.first == after; });
+    if (again != shown_.end()) {
+        refused_ = again->second;
+        return;
+    }
+    refused_.resize(before.size(), false);
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && before[head] == after[head])
+        ++head;
+    std::size_t tail = 0;
+    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+
+    // The new characters, each tried as a key at the place it lands, with
+    // what was replaced already gone.
+    std::string text = std::string(before.substr(0, head)) + std::string(before.substr(before.size() - tail));
+    std::vector<bool> brought;
+    for (std::size_t i = head; i < after.size() - tail; ++i) {
+        const auto code = static_cast<char32_t>(static_cast<unsigned char>(after[i]));
+        // A control character is never typed as a character (8 is Backspace).
+        brought.push_back(code < 32 || !KeyPasses(spec, options, code, text, static_cast<int>(i)));
+        text.insert(i, 1, after[i]);
+    }
+    std::vector<bool> flags(refused_.begin(), refused_.begin() + static_cast<std::ptrdiff_t>(head));
+    flags.insert(flags.end(), brought.begin(), brought.end());
+    flags.insert(flags.end(), refused_.end() - static_cast<std::ptrdiff_t>(tail), refused_.end());
+    refused_ = std::move(flags);
+    if (shown_.size() == kShownKept)
+        shown_.erase(shown_.begin() + 1);  // the program's own text is always kept
+    shown_.emplace_back(after, refused_);
+}
+
+bool TextOrigin::ProgramText() const
+{
+    return written_ && std::none_of(refused_.begin(), refused_.end(), [](bool refused) { return refused; });
 }
 
 } // namespace core::frame

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The rules of the numeric entry boxes: which typed characters a box takes,
 // how a change of its text marks it, and whether the focus may leave it.
@@ -84,8 +86,9 @@ struct FieldOptions {
     bool dmsMode = false;         // DmsMinutesField: the "DMS" option of the mode pair is selected (else DM.m)
     bool optionSelected = true;   // checkOnlyWhileOption: the switching option (Manual, "DR L was") is selected
     std::string unit{};           // UnitCheck: the unit list's text ("in Hg", "mbar", "F", "C")
-    /// The program wrote the text (a result, hyphens, a hand-over), or the
-    /// student has only deleted from what it wrote: judged by the range rule
+    /// The program wrote the text (a result, hyphens, a hand-over) and the
+    /// student has since only typed keys the filter takes, deleted, or pasted
+    /// what such keys could type there (TextOrigin): judged by the range rule
     /// alone, never as pasted text.
     bool programText = false;
     /// DegreesField: how the paired minutes box's text is read.
@@ -166,5 +169,36 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
 /// A text the key filter could not have produced is refused in every box,
 /// unless the program wrote it.
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text);
+
+/// Who brought the characters of a box's text since the program last wrote
+/// it. Whatever the student makes of a written text with keys the filter
+/// takes (typing, deleting) stays the program's text, however many edits
+/// follow; only what a paste or drop brings is held to the key filter, at the
+/// place it lands. Deleting what a refused paste brought makes the text the
+/// program's again; a text shown before (an undo) is judged as it was then.
+class TextOrigin {
+public:
+    /// The program set the whole text.
+    void ProgramWrote(std::string_view text);
+    /// The student changed the text from before to after: a key, a paste, a
+    /// drop or an undo. The change is taken as one run of characters replaced
+    /// by another, between the parts the two texts share at either end.
+    void StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view before,
+                       std::string_view after);
+    /// Whether the text counts as the program's (FieldOptions::programText).
+    bool ProgramText() const;
+
+private:
+    /// Texts kept for an undo: enough for any run of edits a student makes.
+    static constexpr std::size_t kShownKept = 256;
+
+    bool written_ = false;
+    /// One flag per character of the text: brought by a paste where no key
+    /// could have typed it.
+    std::vector<bool> refused_;
+    /// The texts shown since the program's write, first the write itself,
+    /// with their flags.
+    std::vector<std::pair<std::string, std::vector<bool>>> shown_;
+};
 
 } // namespace core::frame

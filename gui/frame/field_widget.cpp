@@ -55,20 +55,6 @@ std::optional<char32_t> CharacterCode(const QKeyEvent& event)
     return text.at(0).unicode();
 }
 
-/// Whether a can be had from b by deleting characters.
-bool IsLeftOf(const QString& a, const QString& b)
-{
-    qsizetype j = 0;
-    for (const QChar c : a) {
-        while (j < b.size() && b.at(j) != c)
-            ++j;
-        if (j == b.size())
-            return false;
-        ++j;
-    }
-    return true;
-}
-
 /// The design's maximum length, applied to typing and pasting only: a
 /// program write runs no validation that could undo it.
 class LengthLimit : public QValidator {
@@ -204,7 +190,7 @@ core::frame::FieldOptions FieldWidget::Options() const
         options.optionSelected = option_();
     if (unit_)
         options.unit = RuleText(unit_());
-    options.programText = holdsProgramText_;
+    options.programText = origin_.ProgramText();
     // The paired minutes are judged as the window reads them.
     if (paired_ && paired_->Spec().pastedComma)
         options.pairedComma = core::frame::CommaSetting::ReadAsPoint;
@@ -223,7 +209,7 @@ bool FieldWidget::LeaveAllowed() const
 {
     // A text no key could type is never left, whatever the window's own rule,
     // unless the program wrote it.
-    if (!holdsProgramText_ && !core::frame::FilterCouldProduce(spec_, RuleText(text())))
+    if (!origin_.ProgramText() && !core::frame::FilterCouldProduce(spec_, RuleText(text())))
         return false;
     if (leaveRule_)
         return leaveRule_(RuleText(text()));
@@ -234,12 +220,11 @@ bool FieldWidget::LeaveAllowed() const
 
 void FieldWidget::TextChanged()
 {
-    if (!std::exchange(edited_, false)) {
-        programText_ = text();
-        holdsProgramText_ = true;
-    } else if (holdsProgramText_) {
-        holdsProgramText_ = IsLeftOf(text(), programText_);
-    }
+    if (std::exchange(edited_, false))
+        origin_.StudentEdited(spec_, Options(), RuleText(shownText_), RuleText(text()));
+    else
+        origin_.ProgramWrote(RuleText(text()));
+    shownText_ = text();
     RunChangeCheck();
 }
 

@@ -21,7 +21,7 @@ namespace gui::frame {
 /// check after every change of its text, typed, pasted or set by the program
 /// (red marking and the modal "Out of Range", also for a pasted text that the
 /// filter would have refused; a text the program sets is judged by its value
-/// alone, and so is what the student makes of it by deleting characters),
+/// alone, and so is what the student makes of it with keys the filter takes),
 /// and keeps the focus while its leave
 /// check refuses: Tab, a click on another control of the same window and an
 /// access key are then swallowed, so a clicked button's command does not run.
@@ -127,10 +127,9 @@ private:
     /// The change under way comes from the student (typed, pasted, dropped,
     /// undone), not from the program.
     bool edited_ = false;
-    /// The text the program last set, and whether the box still holds it or
-    /// what the student left of it by deleting characters.
-    QString programText_;
-    bool holdsProgramText_ = false;
+    /// The text as the last change left it, and who brought its characters.
+    QString shownText_;
+    core::frame::TextOrigin origin_;
 };
 
 } // namespace gui::frame

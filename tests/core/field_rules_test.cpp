@@ -488,6 +488,66 @@ INSTANTIATE_TEST_SUITE_P(PastedComma, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"two pasted commas", &kArcminPastedComma, {}, "0,5,", false}));
 
 // ---------------------------------------------------------------------------
+// Who brought a text: the program's text stays its own through keyed edits;
+// only what a paste brings is held to the key filter, where it lands.
+
+struct OriginCase {
+    const char* label;
+    const FieldSpec* spec;
+    /// The texts the box shows one after another; a leading '=' marks a
+    /// write of the program's, any other text the student's change from the
+    /// text before.
+    std::vector<const char*> texts;
+    bool programText;
+};
+
+void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.label; }
+
+class TextOriginTest : public ::testing::TestWithParam<OriginCase> {};
+
+TEST_P(TextOriginTest, ProgramTextAfterEdits)
+{
+    const auto& c = GetParam();
+    core::frame::TextOrigin origin;
+    std::string_view shown;
+    for (std::string_view text : c.texts) {
+        if (text.starts_with('=')) {
+            text.remove_prefix(1);
+            origin.ProgramWrote(text);
+        } else {
+            origin.StudentEdited(*c.spec, {}, shown, text);
+        }
+        shown = text;
+    }
+    EXPECT_EQ(origin.ProgramText(), c.programText) << c.label;
+}
+
+const FieldSpec kMinutesOfTime{.family = FieldFamily::IntegerField, .limit = 59999};
+
+INSTANTIATE_TEST_SUITE_P(Edits, TextOriginTest, ::testing::Values(
+    OriginCase{"written", &kMinutesOfTime, {"=-----"}, true},
+    OriginCase{"a typed key", &kMinutesOfTime, {"=-----", "----", "----5"}, true},
+    OriginCase{"typed, then deleted back", &kMinutesOfTime, {"=-----", "----", "----5", "----"}, true},
+    OriginCase{"typed in the middle", &kMinutesOfTime, {"=-----", "--7---"}, true},
+    OriginCase{"a pasted run keys could type", &kMinutesOfTime, {"=-----", "--12---"}, true},
+    OriginCase{"a paste over the whole text", &kMinutesOfTime, {"=-----", "12"}, true},
+    OriginCase{"a pasted hyphen", &kMinutesOfTime, {"=-----", "------"}, false},
+    OriginCase{"undoing a deletion", &kMinutesOfTime, {"=-----", "----", "-----"}, true},
+    OriginCase{"undoing a refused paste and redoing it", &kMinutesOfTime, {"=-----", "-----x", "-----", "-----x"}, false},
+    OriginCase{"hyphens pasted over a typed digit", &kMinutesOfTime, {"=-----", "5", "--"}, false},
+    OriginCase{"a pasted letter", &kMinutesOfTime, {"=-----", "----5x"}, false},
+    OriginCase{"a pasted letter, then deleted", &kMinutesOfTime, {"=-----", "----5x", "----5", "----57"}, true},
+    OriginCase{"a pasted control character", &kMinutesOfTime, {"=-----", "--\b---"}, false},
+    OriginCase{"a second point pasted", &kLMin, {"= 12.5", " 12..5"}, false},
+    OriginCase{"a point typed where none is", &kLMin, {"= 12", " 12.", " 12.5"}, true},
+    OriginCase{"a point typed after the written one went", &kLMin, {"= 12.5", " 125", " 12.5"}, true},
+    OriginCase{"a sign typed at the start", &kZDh, {"= 5", "- 5"}, true},
+    OriginCase{"a sign pasted behind digits", &kZDh, {"=-5", "-5-"}, false},
+    OriginCase{"written again after a refused paste", &kMinutesOfTime, {"=-----", "----x", "=12"}, true},
+    OriginCase{"cleared by the program, then typed", &kMinutesOfTime, {"=", "5"}, true},
+    OriginCase{"never written: judged as a whole", &kMinutesOfTime, {"5"}, false}));
+
+// ---------------------------------------------------------------------------
 // What typing can produce. A model of the entry box: from any text, the caret
 // or a selection can be put anywhere (Home, End, arrows, Shift+arrows); a
 // character key goes through the box's filter with the selection's start and

@@ -463,11 +463,12 @@ TEST(FieldWidget, ProgramWritesRunTheCheck)
 }
 
 // Hyphens the program writes for a result over its limit are no pasted text:
-// no mark, no message, and the keyboard leaves them. Deleting from them keeps
-// them the program's; what the student types or pastes is judged as ever.
+// no mark, no message, and the keyboard leaves them. Deleting from them or
+// typing into them keeps them the program's; what a paste brings is held to
+// the key filter, as ever.
 TEST(FieldWidget, ProgramTextIsJudgedByItsValueAlone)
 {
-    Form form(kMinutes, 4);
+    Form form(kMinutes, 5);
     test::DialogCatcher catcher;
     form.field->setText("-----");
     EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
@@ -486,7 +487,32 @@ TEST(FieldWidget, ProgramTextIsJudgedByItsValueAlone)
     EXPECT_TRUE(form.TabLeaves());
     EXPECT_TRUE(catcher.Texts().isEmpty());
 
-    // Typed in: the student's text, and the hyphens are no longer the program's.
+    // A digit typed after the hyphens: still the program's text.
+    form.field->end(false);
+    QTest::keyClick(form.field, '5');
+    EXPECT_EQ(form.field->text(), "---5");
+    EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
+    EXPECT_TRUE(form.TabLeaves());
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+
+    // A pasted hyphen is no key's: marked until it is deleted again.
+    QApplication::clipboard()->setText(QStringLiteral("-"));
+    form.field->end(false);
+    form.field->paste();
+    EXPECT_EQ(form.field->text(), "---5-");
+    EXPECT_EQ(form.field->Colour(), BoxColour::Red);
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_FALSE(form.TabLeaves());
+    for (const char* left : {"---5", "---"}) {
+        form.field->end(false);
+        QTest::keyClick(form.field, Qt::Key_Backspace);
+        EXPECT_EQ(form.field->text(), left);
+        EXPECT_EQ(form.field->Colour(), BoxColour::Normal) << left;
+        EXPECT_TRUE(form.TabLeaves()) << left;
+    }
+
+    // Typed over: the student's text; hyphens pasted over it are refused.
+    catcher.Clear();
     form.field->selectAll();
     QTest::keyClick(form.field, '5');
     QApplication::clipboard()->setText(QStringLiteral("--"));

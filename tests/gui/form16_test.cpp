@@ -2,6 +2,7 @@
 // two forms of time, the limits and "&Clear".
 
 #include "gui/tools/calculators/form16.h"
+#include "key_script.h"
 #include "tides_fixture.h"
 
 #include <utility>
@@ -108,7 +109,8 @@ TEST_F(Form16Test, LimitsAndRefusals)
 }
 
 // A result over the limit: hyphens, the limit message alone, no red box, and
-// the keyboard leaves the hyphens (they count 0), also once some are deleted.
+// the keyboard leaves the hyphens (they count 0), also once some are deleted
+// or a digit is typed after them; Clear then empties the window.
 TEST_F(Form16Test, AResultOverTheLimitShowsOnlyTheLimitMessage)
 {
     struct Case {
@@ -143,14 +145,22 @@ TEST_F(Form16Test, AResultOverTheLimitShowsOnlyTheLimitMessage)
             QTest::keyClick(Box(name), Qt::Key_Tab);
             EXPECT_NE(QApplication::focusWidget(), Box(name)) << name << ": the keyboard cannot leave the hyphens";
         }
+        // Deleting some hyphens, typing a digit after them and deleting it
+        // again: each text is still worth 0 and can be left.
         const char* first = c.hyphens.front().first;
-        QTest::mouseClick(Box(first), Qt::LeftButton);
-        QTest::keyClick(Box(first), Qt::Key_End);
-        QTest::keyClick(Box(first), Qt::Key_Backspace);
-        EXPECT_NE(Box(first)->Colour(), BoxColour::Red);
-        QTest::keyClick(Box(first), Qt::Key_Tab);
-        EXPECT_NE(QApplication::focusWidget(), Box(first));
+        for (const char* keys : {"{bs}{bs}", "5", "{bs}"}) {
+            SCOPED_TRACE(keys);
+            QTest::mouseClick(Box(first), Qt::LeftButton);
+            QTest::keyClick(Box(first), Qt::Key_End);
+            test::Play(Box(first), QString::fromLatin1(keys));
+            EXPECT_NE(Box(first)->Colour(), BoxColour::Red) << Value(first).toStdString();
+            QTest::keyClick(Box(first), Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), Box(first)) << Value(first).toStdString();
+        }
         EXPECT_EQ(catcher.Texts().size(), 1);
+        Click("cmdClear");
+        for (const char* name : {"txtSpeed", "txtTime", "txth", "txtm", "txtDistance"})
+            EXPECT_TRUE(Value(name).isEmpty()) << name;
     }
 }
 

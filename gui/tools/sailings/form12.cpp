@@ -604,10 +604,13 @@ void Form12::cmdPoints_Click()
     if (!IsLoaded())
         return;
     if (outcome.destinationBoxes) {
-        txtL2Deg_->setText(FromStd(outcome.destinationBoxes->txtL2Deg));
+        // Each minutes box before its degrees box, as in clear-and-swap: a
+        // destination at 90 or 180 degrees is checked beside its own minutes,
+        // not an earlier route's.
         txtL2Min_->setText(FromStd(outcome.destinationBoxes->txtL2Min));
-        txtLo2Deg_->setText(FromStd(outcome.destinationBoxes->txtLo2Deg));
+        txtL2Deg_->setText(FromStd(outcome.destinationBoxes->txtL2Deg));
         txtLo2Min_->setText(FromStd(outcome.destinationBoxes->txtLo2Min));
+        txtLo2Deg_->setText(FromStd(outcome.destinationBoxes->txtLo2Deg));
         if (!IsLoaded())
             return;
     }
