@@ -447,6 +447,46 @@ TEST_F(Form12Fixture, ListingPointsWritesTheDestinationAsPrinted)
     EXPECT_TRUE(catcher.Texts().isEmpty());
 }
 
+// A destination at 180° or 90° listed over an earlier route's: each minutes
+// box is written before its degrees box, so the degrees are checked beside
+// their own minutes, not the earlier route's.
+TEST_F(Form12Fixture, ListingPointsOverAnEarlierRouteWritesTheDestinationAsPrinted)
+{
+    const struct {
+        const char *lDeg, *lMin, *loDeg, *loMin, *course, *distance;
+        const char *latOrLon, *deg, *min;
+        const char* endRow;
+    } routes[] = {
+        {"42", "39.4", "178", "11.6", "297.5", "88.91", "Lo2", " 180", " 0", "180\u00B000.0'"},
+        {"89", "0", "40", "0", "0.01", "59.96", "L2", " 90", " 0", "90\u00B000.0'N"},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.endRow);
+        Activate();
+        GreatCircleDestination("45", "100");
+        Click("cmdPoints");
+        EXPECT_EQ(Box("txtL2Deg")->text(), QStringLiteral(" 41"));
+        EXPECT_EQ(Box("txtL2Min")->text(), QStringLiteral(" 10.1"));
+        EXPECT_EQ(Box("txtLo2Deg")->text(), QStringLiteral(" 28"));
+        EXPECT_EQ(Box("txtLo2Min")->text(), QStringLiteral(" 26.1"));
+
+        Activate();
+        Position("1", r.lDeg, r.lMin, "N", r.loDeg, r.loMin, "W");
+        ASSERT_TRUE(Type("txtCourse", r.course));
+        ASSERT_TRUE(Type("txtDist", r.distance));
+        Click("cmdCalculate");
+        Click("cmdPoints");
+        EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(", ").toStdString();
+        for (FieldWidget* box : form->findChildren<FieldWidget*>())
+            EXPECT_NE(box->Colour(), BoxColour::Red) << box->objectName().toStdString();
+        const std::string row(r.latOrLon);
+        EXPECT_EQ(Box(("txt" + row + "Deg").c_str())->text(), QString::fromLatin1(r.deg));
+        EXPECT_EQ(Box(("txt" + row + "Min").c_str())->text(), QString::fromLatin1(r.min));
+        const auto& route = program.Get<frmPointsOnGCR>(WindowId::frmPointsOnGCR);
+        EXPECT_TRUE(PrintedHas(r.endRow, &route));
+    }
+}
+
 TEST_F(Form12Fixture, LatitudeLeftBeyondTheLimitIsRefusedAtCalculate)
 {
     Select("optGreatCircle");
