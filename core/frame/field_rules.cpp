@@ -282,7 +282,8 @@ void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& option
     if (!written_)
         return;
     // A text shown before (an undo, a redo) is what it was then.
-    const auto again = std::find_if(shown_.begin(), shown_.end(), [after](const auto& shown) { return shown.first == after; });
+    const auto again =
+        std::find_if(shown_.begin(), shown_.end(), [after](const auto& shown) { return shown.first == after; });
     if (again != shown_.end()) {
         refused_ = again->second;
         return;
