@@ -4,6 +4,7 @@
 #include "core/frame/field_value.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace core::frame {
 
@@ -271,16 +272,16 @@ bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::strin
 
 void TextOrigin::ProgramWrote(std::string_view text)
 {
-    written_ = true;
+    text_ = text;
     refused_.assign(text.size(), false);
-    shown_.assign(1, {std::string(text), refused_});
+    shown_.assign(1, {text_, refused_});
 }
 
-void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view before,
-                               std::string_view after)
+void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view after)
 {
-    if (!written_)
-        return;
+    if (shown_.empty())
+        return;  // never written: the text is judged as a whole
+    const std::string before = std::exchange(text_, std::string(after));
     // A text shown before (an undo, a redo) is what it was then.
     const auto again =
         std::find_if(shown_.begin(), shown_.end(), [after](const auto& shown) { return shown.first == after; });
@@ -288,7 +289,6 @@ void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& option
         refused_ = again->second;
         return;
     }
-    refused_.resize(before.size(), false);
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t head = 0;
     while (head < shorter && before[head] == after[head])
@@ -299,13 +299,13 @@ void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& option
 
     // The new characters, each tried as a key at the place it lands, with
     // what was replaced already gone.
-    std::string text = std::string(before.substr(0, head)) + std::string(before.substr(before.size() - tail));
+    std::string typed = before.substr(0, head) + before.substr(before.size() - tail);
     std::vector<bool> brought;
     for (std::size_t i = head; i < after.size() - tail; ++i) {
         const auto code = static_cast<char32_t>(static_cast<unsigned char>(after[i]));
         // A control character is never typed as a character (8 is Backspace).
-        brought.push_back(code < 32 || !KeyPasses(spec, options, code, text, static_cast<int>(i)));
-        text.insert(i, 1, after[i]);
+        brought.push_back(code < 32 || !KeyPasses(spec, options, code, typed, static_cast<int>(i)));
+        typed.insert(i, 1, after[i]);
     }
     std::vector<bool> flags(refused_.begin(), refused_.begin() + static_cast<std::ptrdiff_t>(head));
     flags.insert(flags.end(), brought.begin(), brought.end());
@@ -313,12 +313,12 @@ void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& option
     refused_ = std::move(flags);
     if (shown_.size() == kShownKept)
         shown_.erase(shown_.begin() + 1);  // the program's own text is always kept
-    shown_.emplace_back(after, refused_);
+    shown_.emplace_back(text_, refused_);
 }
 
 bool TextOrigin::ProgramText() const
 {
-    return written_ && std::none_of(refused_.begin(), refused_.end(), [](bool refused) { return refused; });
+    return !shown_.empty() && std::none_of(refused_.begin(), refused_.end(), [](bool refused) { return refused; });
 }
 
 } // namespace core::frame

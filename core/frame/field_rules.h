@@ -180,11 +180,10 @@ class TextOrigin {
 public:
     /// The program set the whole text.
     void ProgramWrote(std::string_view text);
-    /// The student changed the text from before to after: a key, a paste, a
-    /// drop or an undo. The change is taken as one run of characters replaced
-    /// by another, between the parts the two texts share at either end.
-    void StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view before,
-                       std::string_view after);
+    /// The student changed the text to after: a key, a paste, a drop or an
+    /// undo. The change is taken as one run of characters replaced by
+    /// another, between the parts the old and new texts share at either end.
+    void StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view after);
     /// Whether the text counts as the program's (FieldOptions::programText).
     bool ProgramText() const;
 
@@ -192,12 +191,12 @@ private:
     /// Texts kept for an undo: enough for any run of edits a student makes.
     static constexpr std::size_t kShownKept = 256;
 
-    bool written_ = false;
-    /// One flag per character of the text: brought by a paste where no key
-    /// could have typed it.
+    /// The text as the last change left it, and one flag per character:
+    /// brought by a paste where no key could have typed it.
+    std::string text_;
     std::vector<bool> refused_;
     /// The texts shown since the program's write, first the write itself,
-    /// with their flags.
+    /// with their flags; empty while the program has written nothing.
     std::vector<std::pair<std::string, std::vector<bool>>> shown_;
 };
 

@@ -221,10 +221,9 @@ bool FieldWidget::LeaveAllowed() const
 void FieldWidget::TextChanged()
 {
     if (std::exchange(edited_, false))
-        origin_.StudentEdited(spec_, Options(), RuleText(shownText_), RuleText(text()));
+        origin_.StudentEdited(spec_, Options(), RuleText(text()));
     else
         origin_.ProgramWrote(RuleText(text()));
-    shownText_ = text();
     RunChangeCheck();
 }
 

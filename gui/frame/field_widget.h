@@ -127,8 +127,7 @@ private:
     /// The change under way comes from the student (typed, pasted, dropped,
     /// undone), not from the program.
     bool edited_ = false;
-    /// The text as the last change left it, and who brought its characters.
-    QString shownText_;
+    /// Who brought the characters of the text.
     core::frame::TextOrigin origin_;
 };
 

@@ -509,15 +509,11 @@ TEST_P(TextOriginTest, ProgramTextAfterEdits)
 {
     const auto& c = GetParam();
     core::frame::TextOrigin origin;
-    std::string_view shown;
     for (std::string_view text : c.texts) {
-        if (text.starts_with('=')) {
-            text.remove_prefix(1);
-            origin.ProgramWrote(text);
-        } else {
-            origin.StudentEdited(*c.spec, {}, shown, text);
-        }
-        shown = text;
+        if (text.starts_with('='))
+            origin.ProgramWrote(text.substr(1));
+        else
+            origin.StudentEdited(*c.spec, {}, text);
     }
     EXPECT_EQ(origin.ProgramText(), c.programText) << c.label;
 }

@@ -119,24 +119,19 @@ protected:
             ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
             break;
         }
-        case Step::Type: {
-            auto* box = Control<FieldWidget>(step.window, step.name);
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box, Qt::LeftButton);
-            ASSERT_EQ(QApplication::focusWidget(), box) << step.name << " did not take the keyboard";
-            box->selectAll();
-            if (*step.text == '\0')
-                QTest::keyClick(box, Qt::Key_Backspace);
-            for (const char* c = step.text; *c; ++c)
-                QTest::keyClick(box, *c);
-            break;
-        }
+        case Step::Type:
         case Step::TypeOn: {
             auto* box = Control<FieldWidget>(step.window, step.name);
             ASSERT_NE(box, nullptr);
             QTest::mouseClick(box, Qt::LeftButton);
             ASSERT_EQ(QApplication::focusWidget(), box) << step.name << " did not take the keyboard";
-            QTest::keyClick(box, Qt::Key_End);
+            if (step.kind == Step::TypeOn) {
+                QTest::keyClick(box, Qt::Key_End);
+            } else {
+                box->selectAll();
+                if (*step.text == '\0')
+                    QTest::keyClick(box, Qt::Key_Backspace);
+            }
             test::Play(box, QString::fromLatin1(step.text));
             break;
         }

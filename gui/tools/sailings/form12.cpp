@@ -604,13 +604,10 @@ void Form12::cmdPoints_Click()
     if (!IsLoaded())
         return;
     if (outcome.destinationBoxes) {
-        // Each minutes box before its degrees box, as in clear-and-swap: a
-        // destination at 90 or 180 degrees is checked beside its own minutes,
-        // not an earlier route's.
-        txtL2Min_->setText(FromStd(outcome.destinationBoxes->txtL2Min));
-        txtL2Deg_->setText(FromStd(outcome.destinationBoxes->txtL2Deg));
-        txtLo2Min_->setText(FromStd(outcome.destinationBoxes->txtLo2Min));
-        txtLo2Deg_->setText(FromStd(outcome.destinationBoxes->txtLo2Deg));
+        // Beside its own minutes, not an earlier route's.
+        const sl::DestinationBoxTexts& texts = *outcome.destinationBoxes;
+        WriteAngle(txtL2Deg_, txtL2Min_, FromStd(texts.txtL2Deg), FromStd(texts.txtL2Min));
+        WriteAngle(txtLo2Deg_, txtLo2Min_, FromStd(texts.txtLo2Deg), FromStd(texts.txtLo2Min));
         if (!IsLoaded())
             return;
     }
@@ -646,24 +643,16 @@ void Form12::cmdClearSwap_Click()
         return;
     ClearResults();
     const bool greatCircle = SelectedSailing() == sl::Sailing::GreatCircle;
-    // Each minutes box before its degrees box: degrees at their limit (90,
-    // 180) written beside the old minutes would be marked "Out of Range" for
-    // a valid position, and the degrees' check, run last, leaves the minutes
-    // box locked or free as the new degrees want.
     if (greatCircle ? optL2Lo2GC_->isChecked() : optL2Lo2_->isChecked()) {
         // The destination exactly as printed.
         const sl::FirstPositionTexts first = sl::DestinationAsFirstPosition(vars_);
-        txtL1Min_->setText(FromStd(first.txtL1Min));
-        txtL1Deg_->setText(FromStd(first.txtL1Deg));
-        txtLo1Min_->setText(FromStd(first.txtLo1Min));
-        txtLo1Deg_->setText(FromStd(first.txtLo1Deg));
+        WriteAngle(txtL1Deg_, txtL1Min_, FromStd(first.txtL1Deg), FromStd(first.txtL1Min));
+        WriteAngle(txtLo1Deg_, txtLo1Min_, FromStd(first.txtLo1Deg), FromStd(first.txtLo1Min));
         Choose(cboL1_, first.cboL1);
         Choose(cboLo1_, first.cboLo1);
     } else if (greatCircle ? optICD_->isChecked() : optCD_->isChecked()) {
-        txtL1Min_->setText(txtL2Min_->text());
-        txtL1Deg_->setText(txtL2Deg_->text());
-        txtLo1Min_->setText(txtLo2Min_->text());
-        txtLo1Deg_->setText(txtLo2Deg_->text());
+        WriteAngle(txtL1Deg_, txtL1Min_, txtL2Deg_->text(), txtL2Min_->text());
+        WriteAngle(txtLo1Deg_, txtLo1Min_, txtLo2Deg_->text(), txtLo2Min_->text());
         cboL1_->setCurrentIndex(cboL2_->currentIndex());
         cboLo1_->setCurrentIndex(cboLo2_->currentIndex());
     }
@@ -684,6 +673,13 @@ void Form12::cmdClearSwap_Click()
     chkML_->setChecked(false);
     Empty(txtLog1_);
     Empty(txtLog2_);
+}
+
+void Form12::WriteAngle(const QPointer<FieldWidget>& degrees, const QPointer<FieldWidget>& minutes,
+                        const QString& degreesText, const QString& minutesText)
+{
+    minutes->setText(minutesText);
+    degrees->setText(degreesText);
 }
 
 void Form12::Empty(FieldWidget* box)

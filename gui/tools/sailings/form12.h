@@ -93,6 +93,13 @@ private:
     /// Empties a box; an empty one runs its change check all the same, so
     /// that colours and locks end as for an emptied box.
     static void Empty(gui::frame::FieldWidget* box);
+    /// Writes an angle into its degrees and minutes boxes, the minutes first:
+    /// degrees at their limit (90, 180) written beside the old minutes would
+    /// be marked "Out of Range" for a valid position, and the degrees' check,
+    /// run last, leaves the minutes box locked or free as the new degrees want.
+    static void WriteAngle(const QPointer<gui::frame::FieldWidget>& degrees,
+                           const QPointer<gui::frame::FieldWidget>& minutes, const QString& degreesText,
+                           const QString& minutesText);
     void ClearResults();
     void ShowMessages(const core::tools::sailings::Messages& messages);
 
