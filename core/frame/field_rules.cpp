@@ -4,7 +4,6 @@
 #include "core/frame/field_value.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace core::frame {
 
@@ -88,7 +87,7 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
     return DigitsFilter(code);
 }
 
-bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
+bool KeysCouldMake(const FieldSpec& spec, std::string_view text, std::string_view from)
 {
     if (!spec.keyFilter)
         return true;
@@ -108,26 +107,44 @@ bool FilterCouldProduce(const FieldSpec& spec, std::string_view text)
         pointAllowed = true;
         break;
     case FieldFamily::SignedField:
-        // A sign is typed with the caret at the start, but digits typed in
-        // front of it afterwards carry it along: "-", Home, "3" gives "3-".
         pointAllowed = spec.decimalPoint;
         signs = spec.signs;
         break;
     }
-    bool pointSeen = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool separator = c == '.' || (c == ',' && spec.family == FieldFamily::DecimalField && spec.pastedComma);
-        if (separator && pointAllowed && !pointSeen)
-            pointSeen = true;
-        else if (c == ',' && spec.family == FieldFamily::DecimalField && spec.commaAlso)
+    const bool decimal = spec.family == FieldFamily::DecimalField;
+    const auto separator = [&](char c) { return c == '.' || (c == ',' && decimal && spec.pastedComma); };
+    const std::string_view rest = text.substr(i);
+    // One "." is typed anywhere; beside a "." kept from `from` none can be,
+    // so of two or more every one was kept.
+    const bool pointTyped = pointAllowed && std::count_if(rest.begin(), rest.end(), separator) <= 1;
+    // How far into `from` the characters kept from it have been found; 0
+    // while every character so far could have been typed.
+    std::size_t kept = 0;
+    for (const char c : rest) {
+        if (IsDigit(static_cast<unsigned char>(c)) || (c == ',' && decimal && spec.commaAlso) ||
+            (pointTyped && separator(c)))
             continue;
-        else if (signs.find(c) != std::string_view::npos)
+        // A sign is typed at the start, and digits typed in front of it later
+        // leave it behind them; behind a kept character it was kept too.
+        if (kept == 0 && signs.find(c) != std::string_view::npos)
             continue;
-        else if (!IsDigit(static_cast<unsigned char>(c)))
+        const std::size_t at = from.find(c, kept);
+        if (at == std::string_view::npos)
             return false;
+        kept = at + 1;
     }
     return true;
+}
+
+bool TextRefused(const FieldSpec& spec, std::string_view text, std::string_view lastWrite)
+{
+    if (text == lastWrite)
+        return false;
+    if (!KeysCouldMake(spec, text, lastWrite))
+        return true;
+    const bool minusKey = !spec.keyFilter ||
+                          (spec.family == FieldFamily::SignedField && spec.signs.find('-') != std::string_view::npos);
+    return !minusKey && RangeValue(spec, text) < 0;
 }
 
 bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code, std::string_view text,
@@ -158,7 +175,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
                           std::string_view pairedText)
 {
     ChangeOutcome out;
-    out.textRefused = !options.programText && !FilterCouldProduce(spec, text);
+    out.textRefused = TextRefused(spec, text, options.lastWrite);
     if (out.textRefused) {
         out.colour = BoxColour::Red;
         out.showOutOfRange = true;
@@ -244,7 +261,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
 
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
-    if (!options.programText && !FilterCouldProduce(spec, text))
+    if (TextRefused(spec, text, options.lastWrite))
         return false;
     const bool checked = spec.check == FieldCheck::Range || spec.check == FieldCheck::OwnRule;
     if (!checked || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)
@@ -268,57 +285,6 @@ bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::strin
         return IsCompleteLength(text, kYearLength) && value >= kFirstYear && value <= kLastYear;
     }
     return true;
-}
-
-void TextOrigin::ProgramWrote(std::string_view text)
-{
-    text_ = text;
-    refused_.assign(text.size(), false);
-    shown_.assign(1, {text_, refused_});
-}
-
-void TextOrigin::StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view after)
-{
-    if (shown_.empty())
-        return;  // never written: the text is judged as a whole
-    const std::string before = std::exchange(text_, std::string(after));
-    // A text shown before (an undo, a redo) is what it was then.
-    const auto again =
-        std::find_if(shown_.begin(), shown_.end(), [after](const auto& shown) { return shown.first == after; });
-    if (again != shown_.end()) {
-        refused_ = again->second;
-        return;
-    }
-    const std::size_t shorter = std::min(before.size(), after.size());
-    std::size_t head = 0;
-    while (head < shorter && before[head] == after[head])
-        ++head;
-    std::size_t tail = 0;
-    while (tail < shorter - head && before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
-
-    // The new characters, each tried as a key at the place it lands, with
-    // what was replaced already gone.
-    std::string typed = before.substr(0, head) + before.substr(before.size() - tail);
-    std::vector<bool> brought;
-    for (std::size_t i = head; i < after.size() - tail; ++i) {
-        const auto code = static_cast<char32_t>(static_cast<unsigned char>(after[i]));
-        // A control character is never typed as a character (8 is Backspace).
-        brought.push_back(code < 32 || !KeyPasses(spec, options, code, typed, static_cast<int>(i)));
-        typed.insert(i, 1, after[i]);
-    }
-    std::vector<bool> flags(refused_.begin(), refused_.begin() + static_cast<std::ptrdiff_t>(head));
-    flags.insert(flags.end(), brought.begin(), brought.end());
-    flags.insert(flags.end(), refused_.end() - static_cast<std::ptrdiff_t>(tail), refused_.end());
-    refused_ = std::move(flags);
-    if (shown_.size() == kShownKept)
-        shown_.erase(shown_.begin() + 1);  // the program's own text is always kept
-    shown_.emplace_back(text_, refused_);
-}
-
-bool TextOrigin::ProgramText() const
-{
-    return !shown_.empty() && std::none_of(refused_.begin(), refused_.end(), [](bool refused) { return refused; });
 }
 
 } // namespace core::frame

@@ -5,8 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 // The rules of the numeric entry boxes: which typed characters a box takes,
 // how a change of its text marks it, and whether the focus may leave it.
@@ -86,11 +84,10 @@ struct FieldOptions {
     bool dmsMode = false;         // DmsMinutesField: the "DMS" option of the mode pair is selected (else DM.m)
     bool optionSelected = true;   // checkOnlyWhileOption: the switching option (Manual, "DR L was") is selected
     std::string unit{};           // UnitCheck: the unit list's text ("in Hg", "mbar", "F", "C")
-    /// The program wrote the text (a result, hyphens, a hand-over) and the
-    /// student has since only typed keys the filter takes, deleted, or pasted
-    /// what such keys could type there (TextOrigin): judged by the range rule
-    /// alone, never as pasted text.
-    bool programText = false;
+    /// The text the program last wrote into the box (a result, hyphens, a
+    /// hand-over); empty when it wrote none, or a clear emptied it. What keys
+    /// the filter takes make of it is the student's own typing (KeysCouldMake).
+    std::string lastWrite{};
     /// DegreesField: how the paired minutes box's text is read.
     CommaSetting pairedComma = CommaSetting::EndsNumber;
 };
@@ -108,8 +105,8 @@ struct ChangeOutcome {
     BoxColour colour = BoxColour::Keep;
     bool showOutOfRange = false;
     bool runHook = false;
-    /// The text is one the key filter could not have produced (pasted): marked
-    /// like a value out of range, whatever the box's check.
+    /// The text is refused (TextRefused): marked like a value out of range,
+    /// whatever the box's check.
     bool textRefused = false;
 };
 
@@ -141,63 +138,41 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
 bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code, std::string_view text,
                int selectionStart);
 
-/// Whether typing through the box's key filter could have produced text, in
-/// any order of keys, caret moves, selections and deletions, so that pasted
-/// text is held to what typing allows. Leading blanks pass (the program
-/// right-aligns what it writes, and FieldValue skips them); then:
-/// digits only (IntegerField, DegreesField, ClockTimeField, YearField);
-/// digits and at most one "." (DecimalField, DmsMinutesField: a "." typed
-/// before the unit or mode changed stays; a second one is never typed, since
-/// the filter looks at the whole text, a selected "." included); "," too where
-/// commaAlso; SignedField: digits and its sign characters in any order (a
-/// sign typed at the start ends up behind digits typed in front of it later)
-/// and, where decimalPoint, at most one ".". Such a text is judged by its
-/// value like any other. A box without a key filter takes any text. Beyond
-/// typing, a box with pastedComma takes one "," in place of its ".".
-bool FilterCouldProduce(const FieldSpec& spec, std::string_view text);
+/// Whether keys the box's filter takes could make text from the text `from`
+/// the box held (the program's last write; empty for a box it never wrote),
+/// in any order of keys, caret moves, selections and deletions, so that a
+/// pasted, dropped or undone text is held to what typing allows. Leading
+/// blanks pass (the program right-aligns what it writes, and FieldValue skips
+/// them). Keys type digits; "," where commaAlso; one "." (DecimalField,
+/// DmsMinutesField, and SignedField where decimalPoint: one typed before the
+/// unit or mode changed stays), but none beside a "." kept from `from`, since
+/// the filter looks at the whole text; and a SignedField's signs, each at the
+/// start, where digits typed in front of it later leave it behind them.
+/// Every other character (a hyphen, a letter, an inner blank, a second ".")
+/// only deletion leaves: such characters must appear, in order, in `from`,
+/// and so must a sign behind one of them. Beyond keys, a box with pastedComma
+/// takes one "," in place of its ".". A box without a key filter takes any text.
+bool KeysCouldMake(const FieldSpec& spec, std::string_view text, std::string_view from = {});
 
-/// The change check of a box whose text is now text. A text the key filter
-/// could not have produced (FilterCouldProduce) is marked as out of range in
-/// every family and variant: red, the message, textRefused; the hooks run as
-/// they would for any marked value. A text the program wrote
-/// (options.programText) is judged by the range rule only. pairedText is the
-/// paired minutes box's text (DegreesField only).
+/// Whether a box holding text, after the program last wrote lastWrite into
+/// it, is refused whatever its value: the text is not the program's write
+/// and either keys could not make it from that write (KeysCouldMake), or it
+/// reads below 0 in a box whose filter takes no "-" (only a hyphen the
+/// program wrote brings one). The program's own write is judged by the
+/// box's range rule alone. A refused text is marked red with the message in
+/// every family and variant, and cannot be left.
+bool TextRefused(const FieldSpec& spec, std::string_view text, std::string_view lastWrite);
+
+/// The change check of a box whose text is now text. A refused text
+/// (TextRefused, with options.lastWrite) is marked as out of range in every
+/// family and variant: red, the message, textRefused; the hooks run as they
+/// would for any marked value. pairedText is the paired minutes box's text
+/// (DegreesField only).
 ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, std::string_view text,
                           std::string_view pairedText = {});
 
 /// The leave check: true allows the focus to move on, false keeps it in the box.
-/// A text the key filter could not have produced is refused in every box,
-/// unless the program wrote it.
+/// A refused text (TextRefused) is never left.
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text);
-
-/// Who brought the characters of a box's text since the program last wrote
-/// it. Whatever the student makes of a written text with keys the filter
-/// takes (typing, deleting) stays the program's text, however many edits
-/// follow; only what a paste or drop brings is held to the key filter, at the
-/// place it lands. Deleting what a refused paste brought makes the text the
-/// program's again; a text shown before (an undo) is judged as it was then.
-class TextOrigin {
-public:
-    /// The program set the whole text.
-    void ProgramWrote(std::string_view text);
-    /// The student changed the text to after: a key, a paste, a drop or an
-    /// undo. The change is taken as one run of characters replaced by
-    /// another, between the parts the old and new texts share at either end.
-    void StudentEdited(const FieldSpec& spec, const FieldOptions& options, std::string_view after);
-    /// Whether the text counts as the program's (FieldOptions::programText).
-    bool ProgramText() const;
-
-private:
-    /// Texts kept for an undo: enough for any run of edits a student makes.
-    static constexpr std::size_t kShownKept = 256;
-
-    /// The text as the last change left it, and one flag per character:
-    /// brought by a paste where no key could have typed it.
-    std::string text_;
-    std::vector<bool> refused_;
-    /// The texts shown since the program's write, first the write itself,
-    /// with their flags; empty while the program has written nothing.
-    std::vector<std::pair<std::string, std::vector<bool>>> shown_;
-};
 
 } // namespace core::frame

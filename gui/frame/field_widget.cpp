@@ -4,7 +4,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QValidator>
@@ -190,7 +193,7 @@ core::frame::FieldOptions FieldWidget::Options() const
         options.optionSelected = option_();
     if (unit_)
         options.unit = RuleText(unit_());
-    options.programText = origin_.ProgramText();
+    options.lastWrite = lastWrite_;
     // The paired minutes are judged as the window reads them.
     if (paired_ && paired_->Spec().pastedComma)
         options.pairedComma = core::frame::CommaSetting::ReadAsPoint;
@@ -207,9 +210,8 @@ core::frame::FieldSpec FieldWidget::CheckedSpec() const
 
 bool FieldWidget::LeaveAllowed() const
 {
-    // A text no key could type is never left, whatever the window's own rule,
-    // unless the program wrote it.
-    if (!origin_.ProgramText() && !core::frame::FilterCouldProduce(spec_, RuleText(text())))
+    // A refused text is never left, whatever the window's own rule.
+    if (core::frame::TextRefused(spec_, RuleText(text()), lastWrite_))
         return false;
     if (leaveRule_)
         return leaveRule_(RuleText(text()));
@@ -220,18 +222,28 @@ bool FieldWidget::LeaveAllowed() const
 
 void FieldWidget::TextChanged()
 {
-    if (std::exchange(edited_, false))
-        origin_.StudentEdited(spec_, Options(), RuleText(text()));
-    else
-        origin_.ProgramWrote(RuleText(text()));
+    if (!std::exchange(edited_, false))
+        lastWrite_ = RuleText(text());
     RunChangeCheck();
 }
 
 void FieldWidget::RunChangeCheck()
 {
-    const auto outcome = changeRule_ ? changeRule_(RuleText(text()))
-                                     : core::frame::ChangeCheck(CheckedSpec(), Options(), RuleText(text()),
-                                                                paired_ ? RuleText(paired_->text()) : std::string());
+    const QString checked = text();
+    const std::string ruleText = RuleText(checked);
+    core::frame::ChangeOutcome outcome;
+    if (changeRule_) {
+        outcome = changeRule_(ruleText);
+        // The window's rule judges values; a refused text is marked all the same.
+        if (core::frame::TextRefused(spec_, ruleText, lastWrite_)) {
+            outcome.colour = BoxColour::Red;
+            outcome.showOutOfRange = true;
+            outcome.textRefused = true;
+        }
+    } else {
+        outcome = core::frame::ChangeCheck(CheckedSpec(), Options(), ruleText,
+                                           paired_ ? RuleText(paired_->text()) : std::string());
+    }
     // The message box and the hooks run the event loop or window code, which
     // may close the window and discard this box.
     const QPointer<FieldWidget> self(this);
@@ -247,7 +259,7 @@ void FieldWidget::RunChangeCheck()
     }
     SetColour(outcome.colour);
     // A box whose check keeps its colour takes the normal one back once the
-    // text that marked it as pasted has gone.
+    // text that marked it as refused has gone.
     if (outcome.textRefused)
         refusedMark_ = true;
     else if (std::exchange(refusedMark_, false) && outcome.colour == BoxColour::Keep)
@@ -257,14 +269,30 @@ void FieldWidget::RunChangeCheck()
         if (!self)
             return;
     }
-    if (outcome.runHook && hook_)
+    if (outcome.runHook && hook_) {
         hook_();
+        if (!self)
+            return;
+    }
+    // The hook may couple other boxes whose changes recolour this one; the
+    // mark stands as long as the text it was given for.
+    if (outcome.colour == BoxColour::Red && text() == checked)
+        SetColour(BoxColour::Red);
 }
 
 bool FieldWidget::KeyPasses(char32_t code) const
 {
     const int start = hasSelectedText() ? selectionStart() : cursorPosition();
     return core::frame::KeyPasses(spec_, Options(), code, RuleText(text()), start);
+}
+
+bool FieldWidget::DropsKey(const QKeySequence& keys) const
+{
+    if (!spec_.keyFilter || keys.isEmpty())
+        return false;
+    const QKeyEvent press(QEvent::KeyPress, keys[0].key(), keys[0].keyboardModifiers());
+    const auto code = CharacterCode(press);
+    return code && !KeyPasses(*code);
 }
 
 bool FieldWidget::HasRoom() const
@@ -322,6 +350,21 @@ void FieldWidget::inputMethodEvent(QInputMethodEvent* event)
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
     InsertFiltered(committed);
+}
+
+void FieldWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // Each entry's text names its shortcut after a tab; the entries stay, the
+    // names of shortcuts the filter drops go (Ctrl+Z, Ctrl+V, Ctrl+A...).
+    for (QAction* action : menu->actions()) {
+        const QString entry = action->text();
+        const qsizetype tab = entry.indexOf(u'\t');
+        if (tab >= 0 && DropsKey(QKeySequence::fromString(entry.mid(tab + 1), QKeySequence::NativeText)))
+            action->setText(entry.left(tab));
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 bool FieldWidget::focusNextPrevChild(bool next)

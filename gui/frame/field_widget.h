@@ -6,7 +6,10 @@
 #include <QPointer>
 
 #include <functional>
+#include <string>
 #include <string_view>
+
+class QKeySequence;
 
 namespace gui::frame {
 
@@ -19,10 +22,9 @@ namespace gui::frame {
 ///
 /// The box then filters typed characters (a dropped one beeps), runs the change
 /// check after every change of its text, typed, pasted or set by the program
-/// (red marking and the modal "Out of Range", also for a pasted text that the
-/// filter would have refused; a text the program sets is judged by its value
-/// alone, and so is what the student makes of it with keys the filter takes),
-/// and keeps the focus while its leave
+/// (red marking and the modal "Out of Range", also for a pasted text that
+/// keys the filter takes could not have made from what the program last wrote
+/// into the box; core::frame::TextRefused), and keeps the focus while its leave
 /// check refuses: Tab, a click on another control of the same window and an
 /// access key are then swallowed, so a clicked button's command does not run.
 /// Closing the window is never held up.
@@ -98,12 +100,16 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    /// The toolkit's edit menu, without the shortcut names of keys the box drops.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     core::frame::FieldOptions Options() const;
     /// The FieldSpec with the window's limit, when it gives one.
     core::frame::FieldSpec CheckedSpec() const;
     bool KeyPasses(char32_t code) const;
+    /// Whether the key filter drops the first key of keys with a beep.
+    bool DropsKey(const QKeySequence& keys) const;
     bool HasRoom() const;
     void InsertFiltered(const QString& typed);
     /// Notes who changed the text, then runs the change check.
@@ -122,13 +128,13 @@ private:
     LeaveRule leaveRule_;
     int maxLength_ = 0;
     core::frame::BoxColour colour_ = core::frame::BoxColour::Normal;
-    /// The last change check marked a text the key filter could not produce.
+    /// The last change check marked a refused text.
     bool refusedMark_ = false;
     /// The change under way comes from the student (typed, pasted, dropped,
     /// undone), not from the program.
     bool edited_ = false;
-    /// Who brought the characters of the text.
-    core::frame::TextOrigin origin_;
+    /// The text the program last wrote: what the student's keys start from.
+    std::string lastWrite_;
 };
 
 } // namespace gui::frame

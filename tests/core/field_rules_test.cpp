@@ -65,7 +65,8 @@ const FieldOptions kDmsMode{.dmsMode = true};
 const FieldOptions kOptionOn{.optionSelected = true};
 const FieldOptions kOptionOff{.optionSelected = false};
 FieldOptions Unit(const char* unit) { return FieldOptions{.unit = unit}; }
-const FieldOptions kProgram{.programText = true};
+/// The program last wrote text into the box.
+FieldOptions Written(const char* text) { return FieldOptions{.lastWrite = text}; }
 const FieldSpec kArcminPastedComma{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true};
 
 // ---------------------------------------------------------------------------
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(NoFilter, FieldKeyFilterTest, ::testing::Values(
 // ---------------------------------------------------------------------------
 // Change checks. The outcome is written as its steps in the order the box
 // applies them: "clear", "paired-on"/"paired-off", "paired-<colour>",
-// "<colour>", "message", "hook", and "pasted" for a text the filter could not type.
+// "<colour>", "message", "hook", and "refused" for a refused text (TextRefused).
 
 std::string Describe(const ChangeOutcome& o)
 {
@@ -184,7 +185,7 @@ std::string Describe(const ChangeOutcome& o)
     if (o.colour != BoxColour::Keep) add(ColourName(o.colour));
     if (o.showOutOfRange) add("message");
     if (o.runHook) add("hook");
-    if (o.textRefused) add("pasted");
+    if (o.textRefused) add("refused");
     return s;
 }
 
@@ -331,41 +332,45 @@ INSTANTIATE_TEST_SUITE_P(Units, FieldChangeCheckTest, ::testing::Values(
 // every family and check variant. Leading blanks are the program's own
 // right-aligned writes.
 INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
-    ChangeCase{"integer with a sign", &kLDeg7, {}, "-5", "", "Red message hook pasted"},
-    ChangeCase{"integer with a point", &kLDeg7, {}, "4.5", "", "Red message hook pasted"},
+    ChangeCase{"integer with a sign", &kLDeg7, {}, "-5", "", "Red message hook refused"},
+    ChangeCase{"integer with a point", &kLDeg7, {}, "4.5", "", "Red message hook refused"},
     ChangeCase{"integer right-aligned by the program", &kLDeg7, {}, " 45", "", "Normal hook"},
-    ChangeCase{"integer blank inside", &kLDeg7, {}, "4 5", "", "Red message hook pasted"},
-    ChangeCase{"decimal second point", &kLMin, {}, "1.2.3", "", "Red message hook pasted"},
-    ChangeCase{"decimal comma", &kLMin, {}, "5,99", "", "Red message hook pasted"},
-    ChangeCase{"decimal exponent", &kLMin, {}, "1e1", "", "Red message hook pasted"},
-    ChangeCase{"degrees with a letter", &kLatDeg, {}, "4a", "", "paired-on paired-Normal Red message hook pasted"},
-    ChangeCase{"minutes DM.m negative", &kHsMin, kDmMode, "-1", "", "Red message hook pasted"},
+    ChangeCase{"integer blank inside", &kLDeg7, {}, "4 5", "", "Red message hook refused"},
+    ChangeCase{"decimal second point", &kLMin, {}, "1.2.3", "", "Red message hook refused"},
+    ChangeCase{"decimal comma", &kLMin, {}, "5,99", "", "Red message hook refused"},
+    ChangeCase{"decimal exponent", &kLMin, {}, "1e1", "", "Red message hook refused"},
+    ChangeCase{"degrees with a letter", &kLatDeg, {}, "4a", "", "paired-on paired-Normal Red message hook refused"},
+    ChangeCase{"minutes DM.m negative", &kHsMin, kDmMode, "-1", "", "Red message hook refused"},
     ChangeCase{"minutes DMS with the point typed in DM.m", &kHsMin, kDmsMode, "30.5", "", "Normal hook"},
-    ChangeCase{"signed point where none is taken", &kZDh, kOptionOff, "+1.5", "", "Red message hook pasted"},
+    ChangeCase{"signed point where none is taken", &kZDh, kOptionOff, "+1.5", "", "Red message hook refused"},
     ChangeCase{"signed with its point", &kK1, {}, "-1.5", "", "Normal hook"},
-    ChangeCase{"signed second point", &kK1, {}, "-1.5.", "", "Red message hook pasted"},
-    ChangeCase{"signed blank inside", &kZDh, kOptionOn, "- 5", "", "Red message hook pasted"},
-    ChangeCase{"signed foreign sign", &kTemperature, Unit("F"), "+5", "", "Red message hook pasted"},
-    ChangeCase{"signed foreign sign behind a digit", &kK1, {}, "5+", "", "Red message hook pasted"},
-    ChangeCase{"clock with a colon", &kTime4, {}, "12:0", "", "Red message hook pasted"},
-    ChangeCase{"year with a letter", &kYear, {}, "2o24", "", "Red message hook pasted"},
-    ChangeCase{"filter only, negative", &kFilterOnlyDecimal, {}, "-1", "", "Red message pasted"},
+    ChangeCase{"signed second point", &kK1, {}, "-1.5.", "", "Red message hook refused"},
+    ChangeCase{"signed blank inside", &kZDh, kOptionOn, "- 5", "", "Red message hook refused"},
+    ChangeCase{"signed foreign sign", &kTemperature, Unit("F"), "+5", "", "Red message hook refused"},
+    ChangeCase{"signed foreign sign behind a digit", &kK1, {}, "5+", "", "Red message hook refused"},
+    ChangeCase{"clock with a colon", &kTime4, {}, "12:0", "", "Red message hook refused"},
+    ChangeCase{"year with a letter", &kYear, {}, "2o24", "", "Red message hook refused"},
+    ChangeCase{"filter only, negative", &kFilterOnlyDecimal, {}, "-1", "", "Red message refused"},
     ChangeCase{"filter only, digits", &kFilterOnlyDigits, {}, "12", "", ""},
     ChangeCase{"commas a box takes as typed", &kCommaDecimal, {}, "1,5,", "", ""},
-    ChangeCase{"a box taking commas still refuses a sign", &kCommaDecimal, {}, "-1,5", "", "Red message pasted"},
-    ChangeCase{"hook only", &kHookOnly, {}, "x", "", "Red message hook pasted"},
-    ChangeCase{"own rule waits for a text the box can hold", &kHoDeg, {}, "-5", "", "Red message pasted"},
-    ChangeCase{"normal colour only", &kTab2Hour, {}, "5x", "", "Red message pasted"},
+    ChangeCase{"a box taking commas still refuses a sign", &kCommaDecimal, {}, "-1,5", "", "Red message refused"},
+    ChangeCase{"hook only", &kHookOnly, {}, "x", "", "Red message hook refused"},
+    ChangeCase{"own rule waits for a text the box can hold", &kHoDeg, {}, "-5", "", "Red message refused"},
+    ChangeCase{"normal colour only", &kTab2Hour, {}, "5x", "", "Red message refused"},
     ChangeCase{"no key filter takes anything", &kYear5, {}, "ab", "", "clear Normal hook"}));
 
 // What the program writes (hyphens for a result over the limit, a hand-over)
 // is judged by its value alone: a box of hyphens reads 0.
 INSTANTIATE_TEST_SUITE_P(ProgramText, FieldChangeCheckTest, ::testing::Values(
-    ChangeCase{"hyphens in a decimal box", &kLMin, kProgram, "-----", "", "Normal hook"},
-    ChangeCase{"hyphens in an integer box", &kLDeg7, kProgram, "--", "", "Normal hook"},
-    ChangeCase{"hyphens in a hook-only box", &kHookOnly, kProgram, "---", "", "hook"},
-    ChangeCase{"a written value above the limit is still marked", &kLMin, kProgram, " 59.96", "", "Red message hook"},
-    ChangeCase{"a written signed value is judged by its range", &kZDh, kProgram, "-14", "", "Red message hook"}));
+    ChangeCase{"hyphens in a decimal box", &kLMin, Written("-----"), "-----", "", "Normal hook"},
+    ChangeCase{"hyphens in an integer box", &kLDeg7, Written("--"), "--", "", "Normal hook"},
+    ChangeCase{"hyphens in a hook-only box", &kHookOnly, Written("---"), "---", "", "hook"},
+    ChangeCase{"a written value above the limit is still marked", &kLMin, Written(" 59.96"), " 59.96", "",
+               "Red message hook"},
+    ChangeCase{"a written signed value is judged by its range", &kZDh, Written("-14"), "-14", "", "Red message hook"},
+    // A hyphen the program wrote, left before digits, is no minus sign.
+    ChangeCase{"a written hyphen before digits", &kLDeg7, Written("--"), "-5", "", "Red message hook refused"},
+    ChangeCase{"the same in a hook-only box", &kHookOnly, Written("---"), "-1", "", "Red message hook refused"}));
 
 // A "," that only a paste brings, read as the "." by the window, is held to
 // one separator and judged by the value the window reads.
@@ -373,8 +378,8 @@ INSTANTIATE_TEST_SUITE_P(PastedComma, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"comma for the point", &kArcminPastedComma, {}, "30,5", "", "Normal hook"},
     ChangeCase{"comma first", &kArcminPastedComma, {}, ",5", "", "Normal hook"},
     ChangeCase{"read as the point, over the limit", &kArcminPastedComma, {}, "59,95", "", "Red message hook"},
-    ChangeCase{"two commas", &kArcminPastedComma, {}, "1,2,3", "", "Red message hook pasted"},
-    ChangeCase{"a comma and a point", &kArcminPastedComma, {}, "1,2.3", "", "Red message hook pasted"},
+    ChangeCase{"two commas", &kArcminPastedComma, {}, "1,2,3", "", "Red message hook refused"},
+    ChangeCase{"a comma and a point", &kArcminPastedComma, {}, "1,2.3", "", "Red message hook refused"},
     ChangeCase{"degrees at the limit, minutes ,5 read as the point", &kLatDeg,
                {.pairedComma = core::frame::CommaSetting::ReadAsPoint}, "90", ",5",
                "paired-off paired-Locked Red message hook"},
@@ -461,8 +466,7 @@ INSTANTIATE_TEST_SUITE_P(Variants, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"marked but left below the leave limit", &kMLDeg, {}, "60", true},
     LeaveCase{"held above the leave limit", &kMLDeg, {}, "91", false}));
 
-// A text the key filter could not have produced is never left, whatever the
-// box's check.
+// A text keys could not have made is never left, whatever the box's check.
 INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"integer with a sign", &kLDeg7, {}, "-5", false},
     LeaveCase{"integer right-aligned", &kLDeg7, {}, "  5", true},
@@ -479,8 +483,11 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"no key filter takes anything", &kLoDeg5, {}, "x", true}));
 
 INSTANTIATE_TEST_SUITE_P(ProgramText, FieldLeaveCheckTest, ::testing::Values(
-    LeaveCase{"hyphens", &kLMin, kProgram, "-----", true},
-    LeaveCase{"a written value above the limit is held", &kLMin, kProgram, "59.96", false}));
+    LeaveCase{"hyphens", &kLMin, Written("-----"), "-----", true},
+    LeaveCase{"hyphens partly deleted", &kLMin, Written("-----"), "--", true},
+    LeaveCase{"a written hyphen before digits", &kLMin, Written("-----"), "-5", false},
+    LeaveCase{"the same where no leave check holds a value", &kWEMin, Written("--"), "-5", false},
+    LeaveCase{"a written value above the limit is held", &kLMin, Written("59.96"), "59.96", false}));
 
 INSTANTIATE_TEST_SUITE_P(PastedComma, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"a pasted comma read as the point", &kArcminPastedComma, {}, "0,5", true},
@@ -488,75 +495,95 @@ INSTANTIATE_TEST_SUITE_P(PastedComma, FieldLeaveCheckTest, ::testing::Values(
     LeaveCase{"two pasted commas", &kArcminPastedComma, {}, "0,5,", false}));
 
 // ---------------------------------------------------------------------------
-// Who brought a text: the program's text stays its own through keyed edits;
-// only what a paste brings is held to the key filter, where it lands.
+// A box's verdict on its text, from the text alone and what the program last
+// wrote into the box: refused (marked and held whatever its value), or judged
+// by its range rule. However a text came about (typed, pasted, dropped,
+// undone), the verdict is the same.
 
-struct OriginCase {
+struct VerdictCase {
     const char* label;
     const FieldSpec* spec;
-    /// The texts the box shows one after another; a leading '=' marks a
-    /// write of the program's, any other text the student's change from the
-    /// text before.
-    std::vector<const char*> texts;
-    bool programText;
+    const char* lastWrite;
+    const char* text;
+    bool refused;
 };
 
-void PrintTo(const OriginCase& c, std::ostream* os) { *os << c.label; }
+void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.label; }
 
-class TextOriginTest : public ::testing::TestWithParam<OriginCase> {};
+class TextVerdictTest : public ::testing::TestWithParam<VerdictCase> {};
 
-TEST_P(TextOriginTest, ProgramTextAfterEdits)
+TEST_P(TextVerdictTest, RefusedOrJudgedByItsRange)
 {
     const auto& c = GetParam();
-    core::frame::TextOrigin origin;
-    for (std::string_view text : c.texts) {
-        if (text.starts_with('='))
-            origin.ProgramWrote(text.substr(1));
-        else
-            origin.StudentEdited(*c.spec, {}, text);
+    SCOPED_TRACE(std::string("written \"") + c.lastWrite + "\", text \"" + c.text + "\"");
+    EXPECT_EQ(core::frame::TextRefused(*c.spec, c.text, c.lastWrite), c.refused);
+    EXPECT_EQ(core::frame::ChangeCheck(*c.spec, Written(c.lastWrite), c.text).textRefused, c.refused);
+    if (c.refused) {
+        EXPECT_FALSE(core::frame::LeaveAllowed(*c.spec, Written(c.lastWrite), c.text));
     }
-    EXPECT_EQ(origin.ProgramText(), c.programText) << c.label;
 }
 
+// The boxes of 60D = ST.
+const FieldSpec kSpeed{.family = FieldFamily::DecimalField, .limit = 99.9};
 const FieldSpec kMinutesOfTime{.family = FieldFamily::IntegerField, .limit = 59999};
+const FieldSpec kHours{.family = FieldFamily::IntegerField, .check = FieldCheck::HookOnly};
+const FieldSpec kDistance{.family = FieldFamily::DecimalField, .limit = 9999.9, .leaveCheck = false};
 
-INSTANTIATE_TEST_SUITE_P(Edits, TextOriginTest, ::testing::Values(
-    OriginCase{"written", &kMinutesOfTime, {"=-----"}, true},
-    OriginCase{"a typed key", &kMinutesOfTime, {"=-----", "----", "----5"}, true},
-    OriginCase{"typed, then deleted back", &kMinutesOfTime, {"=-----", "----", "----5", "----"}, true},
-    OriginCase{"typed in the middle", &kMinutesOfTime, {"=-----", "--7---"}, true},
-    OriginCase{"a pasted run keys could type", &kMinutesOfTime, {"=-----", "--12---"}, true},
-    OriginCase{"a paste over the whole text", &kMinutesOfTime, {"=-----", "12"}, true},
-    OriginCase{"a pasted hyphen", &kMinutesOfTime, {"=-----", "------"}, false},
-    OriginCase{"undoing a deletion", &kMinutesOfTime, {"=-----", "----", "-----"}, true},
-    OriginCase{"undoing a refused paste and redoing it", &kMinutesOfTime, {"=-----", "-----x", "-----", "-----x"},
-               false},
-    OriginCase{"hyphens pasted over a typed digit", &kMinutesOfTime, {"=-----", "5", "--"}, false},
-    OriginCase{"a pasted letter", &kMinutesOfTime, {"=-----", "----5x"}, false},
-    OriginCase{"a pasted letter, then deleted", &kMinutesOfTime, {"=-----", "----5x", "----5", "----57"}, true},
-    OriginCase{"a pasted control character", &kMinutesOfTime, {"=-----", "--\b---"}, false},
-    OriginCase{"a second point pasted", &kLMin, {"= 12.5", " 12..5"}, false},
-    OriginCase{"a point typed where none is", &kLMin, {"= 12", " 12.", " 12.5"}, true},
-    OriginCase{"a point typed after the written one went", &kLMin, {"= 12.5", " 125", " 12.5"}, true},
-    OriginCase{"a sign typed at the start", &kZDh, {"= 5", "- 5"}, true},
-    OriginCase{"a sign pasted behind digits", &kZDh, {"=-5", "-5-"}, false},
-    OriginCase{"written again after a refused paste", &kMinutesOfTime, {"=-----", "----x", "=12"}, true},
-    OriginCase{"cleared by the program, then typed", &kMinutesOfTime, {"=", "5"}, true},
-    OriginCase{"never written: judged as a whole", &kMinutesOfTime, {"5"}, false}));
+INSTANTIATE_TEST_SUITE_P(HyphensOverALimit, TextVerdictTest, ::testing::Values(
+    VerdictCase{"the hyphens themselves", &kMinutesOfTime, "-----", "-----", false},
+    VerdictCase{"some deleted", &kMinutesOfTime, "-----", "--", false},
+    VerdictCase{"all but one deleted", &kSpeed, "-----", "-", false},
+    VerdictCase{"a digit behind them: no leading number, worth 0", &kMinutesOfTime, "-----", "----5", false},
+    VerdictCase{"a point typed among them", &kDistance, "------", "----.", false},
+    VerdictCase{"the point at the front", &kDistance, "------", ".----", false},
+    VerdictCase{"two points", &kDistance, "------", ".----.", true},
+    VerdictCase{"hyphens keys leave, also when pasted", &kDistance, "------", "----5-", false},
+    VerdictCase{"more hyphens than written", &kDistance, "------", "-------", true},
+    VerdictCase{"a letter", &kSpeed, "-----", "----x", true},
+    VerdictCase{"a control character", &kMinutesOfTime, "-----", "--\b---", true},
+    VerdictCase{"a hyphen once a clear emptied the box", &kMinutesOfTime, "", "-", true}));
+
+// A box whose filter takes no "-" reads a hyphen left before digits as a
+// minus sign: below 0, it is refused like a pasted "-5".
+INSTANTIATE_TEST_SUITE_P(BelowZero, TextVerdictTest, ::testing::Values(
+    VerdictCase{"minutes of time", &kMinutesOfTime, "-----", "-123", true},
+    VerdictCase{"speed", &kSpeed, "-----", "-4.5", true},
+    VerdictCase{"hours", &kHours, "---", "-1", true},
+    VerdictCase{"distance", &kDistance, "------", "-12", true},
+    VerdictCase{"below 0 by its point alone", &kSpeed, "-----", "-.5", true},
+    VerdictCase{"minus zero reads 0", &kMinutesOfTime, "-----", "-0", false},
+    VerdictCase{"pasted into a box never written", &kLDeg7, "", "-5", true},
+    VerdictCase{"the program's own write stands as written", &kLDeg7, "-5", "-5", false},
+    VerdictCase{"a signed box takes its minus", &kZDh, "", "-5", false},
+    VerdictCase{"a minus-only box", &kK1, "", "-5.5", false},
+    VerdictCase{"a box without a key filter", &kLoDeg5, "", "-5", false}));
+
+INSTANTIATE_TEST_SUITE_P(WrittenValues, TextVerdictTest, ::testing::Values(
+    VerdictCase{"a right-aligned value with a digit typed in front", &kLDeg7, " 45", "4 45", false},
+    VerdictCase{"an inner blank the write never held", &kLDeg7, "", "4 5", true},
+    VerdictCase{"the written point kept", &kLMin, " 12.5", "12.5", false},
+    VerdictCase{"the written point gone, one typed", &kLMin, " 12.5", " 125.", false},
+    VerdictCase{"a second point", &kLMin, " 12.5", " 12..5", true},
+    VerdictCase{"a sign typed at the start", &kZDh, " 5", "- 5", false},
+    VerdictCase{"a sign behind the written blank", &kZDh, " 5", "5 -", true},
+    VerdictCase{"a sign typed in front of written signs", &kZDh, "++", "+++", false},
+    VerdictCase{"a pasted comma where the window reads it", &kArcminPastedComma, "", "30,5", false},
+    VerdictCase{"two pasted commas", &kArcminPastedComma, "", "1,2,3", true},
+    VerdictCase{"no key filter takes anything", &kLoDeg5, "", "-x", false}));
 
 // ---------------------------------------------------------------------------
-// What typing can produce. A model of the entry box: from any text, the caret
-// or a selection can be put anywhere (Home, End, arrows, Shift+arrows); a
-// character key goes through the box's filter with the selection's start and
-// replaces the selection; Backspace and Delete remove the selection or one
-// character; the unit or mode list may change between keys. Every text the
-// model reaches, and no other, must pass FilterCouldProduce.
+// What typing can make. A model of the entry box: from the text the program
+// wrote, the caret or a selection can be put anywhere (Home, End, arrows,
+// Shift+arrows); a character key goes through the box's filter with the
+// selection's start and replaces the selection; Backspace and Delete remove
+// the selection or one character; the unit or mode list may change between
+// keys. Every text the model reaches, and no other, must pass KeysCouldMake.
 
 std::set<std::string> TypedTexts(const FieldSpec& spec, const std::vector<FieldOptions>& states,
-                                 std::string_view keys, std::size_t maxLength)
+                                 std::string_view keys, std::size_t maxLength, const std::string& from)
 {
-    std::set<std::string> reached{""};
-    std::deque<std::string> queue{""};
+    std::set<std::string> reached{from};
+    std::deque<std::string> queue{from};
     while (!queue.empty()) {
         const std::string text = queue.front();
         queue.pop_front();
@@ -598,36 +625,48 @@ std::vector<std::string> AllTexts(std::string_view keys, std::size_t maxLength)
     return texts;
 }
 
+// What the program may have written: nothing, hyphens, a point among them, a
+// right-aligned value, characters no key types between digits, two points,
+// signs.
+const std::vector<std::string> kWrites = {"", "--", "-.-", " 5", "a-1", ".5.", "+*"};
+
 struct TypingCase {
     const char* label;
     const FieldSpec* spec;
     std::vector<FieldOptions> states;
+    std::vector<std::string> writes = kWrites;
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.label; }
 
-class FilterCouldProduceTest : public ::testing::TestWithParam<TypingCase> {};
+class KeysCouldMakeTest : public ::testing::TestWithParam<TypingCase> {};
 
-TEST_P(FilterCouldProduceTest, IsExactlyWhatTypingReaches)
+TEST_P(KeysCouldMakeTest, IsExactlyWhatTypingReaches)
 {
     // One digit stands for all ten; the rest are every character some filter
-    // treats apart, and one that none takes.
-    constexpr std::string_view kKeys = "1.-+*,a";
+    // treats apart, and two that none takes.
+    constexpr std::string_view kKeys = "1.-+*,a ";
     constexpr std::size_t kMaxLength = 4;
     const auto& c = GetParam();
     const std::vector<FieldOptions> states = c.states.empty() ? std::vector<FieldOptions>{{}} : c.states;
-    const std::set<std::string> typed = TypedTexts(*c.spec, states, kKeys, kMaxLength);
-    int mismatches = 0;
-    for (const std::string& text : AllTexts(kKeys, kMaxLength)) {
-        const bool reached = typed.count(text) != 0;
-        if (core::frame::FilterCouldProduce(*c.spec, text) != reached && ++mismatches <= 10)
-            ADD_FAILURE() << c.label << ": \"" << text << "\" " << (reached ? "is" : "is not")
-                          << " reached by typing, FilterCouldProduce says " << (reached ? "no" : "yes");
+    const std::vector<std::string> texts = AllTexts(kKeys, kMaxLength);
+    for (const std::string& from : c.writes) {
+        const std::set<std::string> typed = TypedTexts(*c.spec, states, kKeys, kMaxLength, from);
+        int mismatches = 0;
+        for (const std::string& text : texts) {
+            if (text.starts_with(' '))
+                continue;  // leading blanks pass whatever was written
+            const bool reached = typed.count(text) != 0;
+            if (core::frame::KeysCouldMake(*c.spec, text, from) != reached && ++mismatches <= 10)
+                ADD_FAILURE() << c.label << ", written \"" << from << "\": \"" << text << "\" "
+                              << (reached ? "is" : "is not") << " reached by typing, KeysCouldMake says "
+                              << (reached ? "no" : "yes");
+        }
+        EXPECT_EQ(mismatches, 0) << c.label << ", written \"" << from << '"';
     }
-    EXPECT_EQ(mismatches, 0) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FilterCouldProduceTest, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(Families, KeysCouldMakeTest, ::testing::Values(
     TypingCase{"integer", &kLDeg7, {}},
     TypingCase{"degrees", &kLatDeg, {}},
     TypingCase{"clock time", &kTime4, {}},
@@ -640,6 +679,7 @@ INSTANTIATE_TEST_SUITE_P(Families, FilterCouldProduceTest, ::testing::Values(
     TypingCase{"signed decimal, minus only", &kK1, {}},
     TypingCase{"signed decimal with a star", &kTab2Ht, {}},
     TypingCase{"temperature", &kTemperature, {Unit("F"), Unit("C")}},
-    TypingCase{"no key filter", &kLoDeg5, {}}));
+    // Every key passes: what it makes from one write it makes from any.
+    TypingCase{"no key filter", &kLoDeg5, {}, {""}}));
 
 } // namespace

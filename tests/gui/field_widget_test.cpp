@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -462,72 +463,134 @@ TEST(FieldWidget, ProgramWritesRunTheCheck)
     EXPECT_EQ(catcher.Messages().size(), 1u);
 }
 
-// Hyphens the program writes for a result over its limit are no pasted text:
-// no mark, no message, and the keyboard leaves them. Deleting from them or
-// typing into them keeps them the program's; what a paste brings is held to
-// the key filter, as ever.
-TEST(FieldWidget, ProgramTextIsJudgedByItsValueAlone)
+// One text, one verdict: a box judges its text and what the program last
+// wrote into it, never the keys, pastes and undos that led there. Each row
+// reaches its text by two paths from the same write and must be judged alike:
+// by its value (worth 0 here: normal, and the keyboard leaves it) or refused
+// (red with "Out of Range", and held).
+struct PathsCase {
+    const char* label;
+    FieldSpec spec;
+    const char* written;
+    const char* firstPath;
+    const char* secondPath;
+    const char* text;
+    bool refused;
+};
+
+void PrintTo(const PathsCase& c, std::ostream* os) { *os << c.label; }
+
+class OneTextOneVerdictTest : public ::testing::TestWithParam<PathsCase> {};
+
+TEST_P(OneTextOneVerdictTest, BothPathsAreJudgedAlike)
 {
-    Form form(kMinutes, 5);
-    test::DialogCatcher catcher;
-    form.field->setText("-----");
-    EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
-    EXPECT_TRUE(catcher.Texts().isEmpty());
-    EXPECT_TRUE(form.TabLeaves());
-    QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
-    EXPECT_EQ(form.commands, 1);
-
-    form.field->setFocus();
-    form.field->end(false);
-    QTest::keyClick(form.field, Qt::Key_Backspace);
-    form.field->home(false);
-    QTest::keyClick(form.field, Qt::Key_Delete);
-    EXPECT_EQ(form.field->text(), "---");
-    EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
-    EXPECT_TRUE(form.TabLeaves());
-    EXPECT_TRUE(catcher.Texts().isEmpty());
-
-    // A digit typed after the hyphens: still the program's text.
-    form.field->end(false);
-    QTest::keyClick(form.field, '5');
-    EXPECT_EQ(form.field->text(), "---5");
-    EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
-    EXPECT_TRUE(form.TabLeaves());
-    EXPECT_TRUE(catcher.Texts().isEmpty());
-
-    // A pasted hyphen is no key's: marked until it is deleted again.
-    QApplication::clipboard()->setText(QStringLiteral("-"));
-    form.field->end(false);
-    form.field->paste();
-    EXPECT_EQ(form.field->text(), "---5-");
-    EXPECT_EQ(form.field->Colour(), BoxColour::Red);
-    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
-    EXPECT_FALSE(form.TabLeaves());
-    for (const char* left : {"---5", "---"}) {
-        form.field->end(false);
-        QTest::keyClick(form.field, Qt::Key_Backspace);
-        EXPECT_EQ(form.field->text(), left);
-        EXPECT_EQ(form.field->Colour(), BoxColour::Normal) << left;
-        EXPECT_TRUE(form.TabLeaves()) << left;
+    const auto& c = GetParam();
+    for (const char* path : {c.firstPath, c.secondPath}) {
+        SCOPED_TRACE(path);
+        Form form(c.spec);
+        test::DialogCatcher catcher;
+        form.field->setText(QString::fromLatin1(c.written));
+        ASSERT_TRUE(catcher.Texts().isEmpty()) << "the write itself";
+        Play(form.field, QString::fromLatin1(path));
+        ASSERT_EQ(form.field->text().toStdString(), c.text);
+        EXPECT_STREQ(ColourName(form.field->Colour()), ColourName(c.refused ? BoxColour::Red : BoxColour::Normal));
+        if (c.refused) {
+            EXPECT_TRUE(catcher.Texts().contains(QStringLiteral("Out of Range")));
+        }
+        EXPECT_EQ(form.TabLeaves(), !c.refused);
+        QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+        EXPECT_EQ(form.commands, c.refused ? 0 : 1);
     }
+}
 
-    // Typed over: the student's text; hyphens pasted over it are refused.
-    catcher.Clear();
-    form.field->selectAll();
-    QTest::keyClick(form.field, '5');
-    QApplication::clipboard()->setText(QStringLiteral("--"));
-    form.field->selectAll();
-    form.field->paste();
-    EXPECT_EQ(form.field->Colour(), BoxColour::Red);
-    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
-    EXPECT_FALSE(form.TabLeaves());
+constexpr FieldSpec kDistance{.family = FieldFamily::DecimalField, .limit = 9999.9, .leaveCheck = false};
+constexpr FieldSpec kMinutesOfTime{.family = FieldFamily::IntegerField, .limit = 59999};
+constexpr FieldSpec kZoneHours{.family = FieldFamily::SignedField, .limit = 12, .lowerBound = -13};
 
-    // A written value is still held to the range.
-    catcher.Clear();
-    form.field->setText(" 59.96");
-    EXPECT_EQ(form.field->Colour(), BoxColour::Red);
-    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
-    EXPECT_FALSE(form.TabLeaves());
+INSTANTIATE_TEST_SUITE_P(FieldWidget, OneTextOneVerdictTest, ::testing::Values(
+    PathsCase{"a point typed in front of the hyphens", kDistance, "------",
+              "{end}{bs}{bs}.{home}{paste:.}{end}{bs}", "{end}{bs}{bs}{home}.", ".----", false},
+    PathsCase{"a point typed after a Delete", kDistance, "------",
+              "{end}{bs}{bs}.{home}{paste:.}{end}{bs}{home}{del}.", "{home}{paste:.}{del}{end}{bs}", ".----", false},
+    PathsCase{"two points", kDistance, "------", "{end}{bs}{bs}.{home}{paste:.}",
+              "{end}{bs}{bs}.{home}{paste:.}{end}{bs}{undo}", ".----.", true},
+    PathsCase{"a pasted hyphen", kDistance, "------", "{end}{bs}{bs}{paste:-}", "{end}{bs}", "-----", false},
+    PathsCase{"a lone hyphen", kDistance, "------", "{all}{bs}{paste:-}", "{end}{bs}{bs}{bs}{bs}{bs}", "-", false},
+    PathsCase{"a hyphen behind a digit", kDistance, "------", "{end}{bs}{bs}5{paste:-}", "{end}{bs}{left}5",
+              "----5-", false},
+    PathsCase{"hyphens over a typed digit", kDistance, "------", "{all}5{all}{paste:--}", "{end}{bs}{bs}{bs}{bs}",
+              "--", false},
+    PathsCase{"a hyphen left before digits", kMinutesOfTime, "-----", "{end}{bs}{bs}{bs}{bs}123",
+              "{all}{paste:-123}", "-123", true},
+    PathsCase{"a sign typed in front of written signs", kZoneHours, "++", "{home}+", "{end}{paste:+}", "+++", false}));
+
+// A refused text stays marked through whatever its box's change runs: a
+// window's own change rule that judges values only, and a hook that couples
+// other boxes and gives this one the window's background.
+TEST(FieldWidget, ARefusedTextEndsItsChangeRed)
+{
+    struct Setup {
+        const char* what;
+        std::function<void(FieldWidget*)> wire;
+    };
+    const Setup setups[] = {
+        {"a hook that recolours", [](FieldWidget* box) { box->SetHook([box] { box->SetColour(BoxColour::Normal); }); }},
+        {"the window's own change rule",
+         [](FieldWidget* box) {
+             box->SetRules(
+                 [](std::string_view) {
+                     core::frame::ChangeOutcome out;
+                     out.colour = BoxColour::Normal;
+                     return out;
+                 },
+                 {});
+         }},
+    };
+    for (const Setup& setup : setups) {
+        SCOPED_TRACE(setup.what);
+        Form form({.family = FieldFamily::IntegerField, .check = FieldCheck::HookOnly}, 3);
+        setup.wire(form.field);
+        test::DialogCatcher catcher;
+        Play(form.field, "1{paste:x}");
+        EXPECT_EQ(form.field->text(), QStringLiteral("1x"));
+        EXPECT_EQ(form.field->Colour(), BoxColour::Red);
+        EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+        EXPECT_FALSE(form.TabLeaves());
+        // Mended, the mark goes.
+        Play(form.field, "{bs}");
+        EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
+        EXPECT_TRUE(form.TabLeaves());
+    }
+}
+
+// The edit menu keeps its entries; it names no shortcut the key filter drops.
+TEST(FieldWidget, TheContextMenuNamesNoShortcutTheBoxDrops)
+{
+    const auto menuEntries = [](FieldWidget* box) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(box, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QStringList entries;
+        if (!menu) {
+            ADD_FAILURE() << "no menu";
+            return entries;
+        }
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                entries << action->text();
+        menu->close();
+        return entries;
+    };
+    Form filtered(kInteger90, 3);
+    const QStringList entries = menuEntries(filtered.field);
+    for (const char* entry : {"&Undo", "&Redo", "Cu&t", "&Copy", "&Paste", "Delete", "Select All"})
+        EXPECT_TRUE(entries.contains(QString::fromLatin1(entry))) << entry << " in " << entries.join('|').toStdString();
+    EXPECT_TRUE(entries.filter(QStringLiteral("\t")).isEmpty()) << entries.join('|').toStdString();
+
+    // A box without a key filter takes Ctrl+Z: the menu may say so.
+    Form unfiltered({.family = FieldFamily::IntegerField, .limit = 90, .keyFilter = false}, 3);
+    unfiltered.field->setFocus();
+    EXPECT_FALSE(menuEntries(unfiltered.field).filter(QStringLiteral("\t")).isEmpty());
 }
 
 // A box whose window reads a "," as the decimal point takes one pasted ","

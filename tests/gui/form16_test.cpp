@@ -18,6 +18,12 @@ struct Form16Test : tides_gui::WindowFixture {
 
     QString Value(const char* name) { return Box(name)->text(); }
     bool Enabled(const char* name) { return Box(name)->isEnabled(); }
+    /// Tab from the box: true when the focus left it.
+    bool TabLeaves(const char* name)
+    {
+        QTest::keyClick(Box(name), Qt::Key_Tab);
+        return QApplication::focusWidget() != Box(name);
+    }
 };
 
 TEST_F(Form16Test, TheButtonsComputeTheThirdValue)
@@ -161,6 +167,119 @@ TEST_F(Form16Test, AResultOverTheLimitShowsOnlyTheLimitMessage)
         Click("cmdClear");
         for (const char* name : {"txtSpeed", "txtTime", "txth", "txtm", "txtDistance"})
             EXPECT_TRUE(Value(name).isEmpty()) << name;
+    }
+}
+
+// A hyphen of a result over the limit, left before digits, is no minus sign:
+// the box is red with "Out of Range" at each change, the keyboard cannot
+// leave it, so no button computes from it. Mended, the mark goes.
+TEST_F(Form16Test, AHyphenLeftBeforeDigitsIsNoMinusSign)
+{
+    struct Case {
+        const char* box;
+        std::vector<std::pair<const char*, const char*>> typed;
+        const char* button;
+        const char* keys;  // typed at the end of the hyphens
+        const char* text;
+        const char* otherButton;  // its command must not run
+        const char* untouched;    // the box that button would write
+    };
+    const Case cases[] = {
+        {"txtTime", {{"txtSpeed", ".1"}, {"txtDistance", "100"}}, "cmdTime", "{bs}{bs}{bs}{bs}123", "-123", "cmdSpeed",
+         "txtSpeed"},
+        {"txtDistance", {{"txtSpeed", "99.9"}, {"txtTime", "59999"}}, "cmdDistance", "{bs}{bs}{bs}{bs}{bs}12", "-12",
+         "cmdTime", "txtTime"},
+        {"txtSpeed", {{"txtDistance", "10"}, {"txtTime", "6"}}, "cmdSpeed", "{bs}{bs}{bs}{bs}5", "-5", "cmdDistance",
+         "txtDistance"},
+        {"txth", {{"txtSpeed", ".1"}, {"txtDistance", "100"}}, "cmdTime", "{bs}{bs}1", "-1", "cmdDistance",
+         "txtDistance"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Click("cmdClear");
+        for (const auto& [name, keys] : c.typed)
+            ASSERT_TRUE(Type(name, QString::fromLatin1(keys))) << name;
+        Click(c.button);
+        catcher.Clear();
+        QTest::mouseClick(Box(c.box), Qt::LeftButton);
+        QTest::keyClick(Box(c.box), Qt::Key_End);
+        test::Play(Box(c.box), QString::fromLatin1(c.keys));
+        ASSERT_EQ(Value(c.box), QString::fromLatin1(c.text));
+        EXPECT_EQ(Box(c.box)->Colour(), BoxColour::Red);
+        EXPECT_FALSE(catcher.Texts().isEmpty());
+        EXPECT_EQ(catcher.Texts().filter(QStringLiteral("Out of Range")), catcher.Texts());
+        const QString before = Value(c.untouched);
+        Click(c.otherButton);
+        EXPECT_EQ(Value(c.untouched), before) << c.otherButton << " computed from " << c.text;
+        QTest::keyClick(Box(c.box), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Box(c.box)) << "the keyboard left " << c.text;
+
+        test::Play(Box(c.box), QStringLiteral("{home}{del}"));
+        EXPECT_NE(Box(c.box)->Colour(), BoxColour::Red) << Value(c.box).toStdString();
+        QTest::keyClick(Box(c.box), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), Box(c.box)) << Value(c.box).toStdString();
+    }
+}
+
+// The same text gets the same verdict, whatever way it was reached: hyphens
+// with a point in front are worth 0 whether the point was typed or a pasted
+// second point was deleted again; and the window computes with 0.
+TEST_F(Form16Test, TheSameTextTheSameVerdict)
+{
+    TypeAll({{"txtSpeed", "99.9"}, {"txth", "999"}, {"txtm", "59"}});
+    Click("cmdDistance");
+    ASSERT_EQ(Value("txtDistance"), QStringLiteral("------"));
+    catcher.Clear();
+    gui::frame::FieldWidget* box = Box("txtDistance");
+    QTest::mouseClick(box, Qt::LeftButton);
+    const struct {
+        const char* keys;
+        const char* text;
+        bool red;
+    } steps[] = {
+        {"{end}{bs}{bs}.", "----.", false},
+        {"{home}{paste:.}", ".----.", true},  // two points
+        {"{end}{bs}", ".----", false},
+        {"{home}{del}", "----", false},
+        {".", ".----", false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        catcher.Clear();
+        test::Play(box, QString::fromLatin1(step.keys));
+        ASSERT_EQ(Value("txtDistance"), QString::fromLatin1(step.text));
+        EXPECT_EQ(box->Colour() == BoxColour::Red, step.red);
+        EXPECT_EQ(catcher.Texts().isEmpty(), !step.red) << catcher.Texts().join('|').toStdString();
+    }
+    Click("cmdTime");
+    EXPECT_EQ(Value("txtTime"), QStringLiteral("0"));
+    EXPECT_EQ(Value("txth"), QStringLiteral("0"));
+    EXPECT_EQ(Value("txtm"), QStringLiteral("0"));
+    EXPECT_TRUE(catcher.Texts().isEmpty());
+}
+
+// A paste the hours or minutes box refuses keeps its mark, although the
+// change empties txtTime, whose own change gives the two boxes the window's
+// background.
+TEST_F(Form16Test, ARefusedPasteIntoAnHoursOrMinutesBoxStaysRed)
+{
+    for (const char* name : {"txth", "txtm"}) {
+        SCOPED_TRACE(name);
+        Click("cmdClear");
+        TypeAll({{"txtSpeed", "10"}, {"txtDistance", "10"}});
+        Click("cmdTime");
+        ASSERT_EQ(Value("txtTime"), QStringLiteral("60"));
+        catcher.Clear();
+        QTest::mouseClick(Box(name), Qt::LeftButton);
+        test::Play(Box(name), QStringLiteral("{end}{paste:x}"));
+        EXPECT_EQ(Value(name).right(1), QStringLiteral("x"));
+        EXPECT_TRUE(Value("txtTime").isEmpty());
+        EXPECT_EQ(Box(name)->Colour(), BoxColour::Red);
+        EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+        EXPECT_FALSE(TabLeaves(name));
+        test::Play(Box(name), QStringLiteral("{bs}"));
+        EXPECT_NE(Box(name)->Colour(), BoxColour::Red);
+        EXPECT_TRUE(TabLeaves(name));
     }
 }
 

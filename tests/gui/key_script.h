@@ -4,16 +4,28 @@
 
 #include "gui/frame/field_widget.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace test {
 
-/// Types a key script into w: plain characters, and in braces {bs}, {home},
-/// {left}, {S-left} (extend the selection), {enter}, {^a} {^c} {^v} {^x} {^z}
-/// (Ctrl+letter), {S-ins} (Shift+Insert). A script starting with "=" is set
-/// by the program instead of typed.
+/// Puts text on the clipboard and pastes it with Shift+Insert.
+inline void Paste(QWidget* w, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+/// Types a key script into w: plain characters, and in braces {bs}, {del},
+/// {home}, {end}, {left}, {S-left} (extend the selection), {enter}, {^a} {^c}
+/// {^v} {^x} {^z} (Ctrl+letter), {S-ins} (Shift+Insert), {paste:TEXT} (TEXT
+/// put on the clipboard, then Shift+Insert), and the context menu's {all}
+/// (Select All) and {undo}. A script starting with "=" is set by the program
+/// instead of typed.
 inline void Play(QWidget* w, const QString& script)
 {
     if (script.startsWith('=')) {
@@ -28,8 +40,14 @@ inline void Play(QWidget* w, const QString& script)
         const int close = script.indexOf('}', i);
         const QString token = script.mid(i + 1, close - i - 1);
         i = close;
+        auto* edit = qobject_cast<QLineEdit*>(w);
         if (token == "bs") QTest::keyClick(w, Qt::Key_Backspace);
+        else if (token == "del") QTest::keyClick(w, Qt::Key_Delete);
         else if (token == "home") QTest::keyClick(w, Qt::Key_Home);
+        else if (token == "end") QTest::keyClick(w, Qt::Key_End);
+        else if (token == "all" && edit) edit->selectAll();
+        else if (token == "undo" && edit) edit->undo();
+        else if (token.startsWith("paste:")) Paste(w, token.mid(6));
         else if (token == "left") QTest::keyClick(w, Qt::Key_Left);
         else if (token == "S-left") QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
         else if (token == "enter") QTest::keyClick(w, Qt::Key_Return);

@@ -2,7 +2,7 @@
 // another window's, driven as a student drives it: results, hyphens over a
 // limit, fill-ins, hand-overs, favourites, clear-and-swap and load steps.
 // Afterwards no box of any window is red, and no message appears but those
-// the press itself gives. A text the program writes is judged by its value,
+// the press itself gives (or the student's typing after it, where a row says). A text the program writes is judged by its value,
 // never as if it had been pasted, and so is what the student types into it.
 // Each press is tried twice: into fresh boxes, and into boxes that hold an
 // earlier, different value (minutes not 0).
@@ -70,6 +70,7 @@ struct WriteCase {
     std::vector<Step> prepare;  // what the student does first
     std::vector<Step> press;    // the press that writes
     QStringList messages;       // what the press itself shows
+    QStringList red = {};       // "Window.box": what the student's own typing leaves red
     friend void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -188,13 +189,17 @@ TEST_P(ProgramWritesTest, NoBoxTurnsRedAndNoOtherMessage)
         const ToolWindow* window = program.Existing(design.id);
         if (!window)
             continue;
-        for (const FieldWidget* box : window->findChildren<FieldWidget*>())
-            EXPECT_STRNE(test::ColourName(box->Colour()), "Red")
-                << design.name << "." << box->objectName().toStdString() << " \"" << box->text().toStdString() << '"';
+        for (const FieldWidget* box : window->findChildren<FieldWidget*>()) {
+            const QString name = QString::fromLatin1(design.name) + '.' + box->objectName();
+            EXPECT_EQ(box->Colour() == core::frame::BoxColour::Red, c.red.contains(name))
+                << name.toStdString() << " \"" << box->text().toStdString() << "\" is "
+                << test::ColourName(box->Colour());
+        }
     }
 }
 
 const QString kLimitExceeded = QStringLiteral("Calculated value exceeds allowed limit.");
+const QString kOutOfRange = QStringLiteral("Out of Range");
 constexpr WindowId kForm1 = WindowId::Form1, kForm2 = WindowId::Form2, kForm5 = WindowId::Form5,
                    kForm8 = WindowId::Form8, kForm12 = WindowId::Form12, kForm16 = WindowId::Form16,
                    kForm17 = WindowId::Form17, kForm23 = WindowId::Form23, kForm24 = WindowId::Form24,
@@ -232,6 +237,23 @@ INSTANTIATE_TEST_SUITE_P(Calculators, ProgramWritesTest, BothWays({
               {Click(kForm16, "cmdTime"), TypeOn(kForm16, "txtTime", "{bs}5"), TypeOn(kForm16, "txtTime", "{bs}"),
                Click(kForm16, "cmdClear")},
               {kLimitExceeded}},
+    // A hyphen left before digits is no minus sign: the box alone is red.
+    WriteCase{"60D=ST a hyphen left before digits in the minutes of time", kEarlierRun,
+              {Open(kForm16), Type(kForm16, "txtSpeed", "0.1"), Type(kForm16, "txtDistance", "100")},
+              {Click(kForm16, "cmdTime"), TypeOn(kForm16, "txtTime", "{bs}{bs}{bs}{bs}123")},
+              {kLimitExceeded, kOutOfRange, kOutOfRange, kOutOfRange}, {"Form16.txtTime"}},
+    WriteCase{"60D=ST a hyphen left before digits in the hours", kEarlierRun,
+              {Open(kForm16), Type(kForm16, "txtSpeed", "0.1"), Type(kForm16, "txtDistance", "100")},
+              {Click(kForm16, "cmdTime"), TypeOn(kForm16, "txth", "{bs}{bs}1")}, {kLimitExceeded, kOutOfRange},
+              {"Form16.txth"}},
+    WriteCase{"60D=ST a hyphen left before digits in the speed", kEarlierRun,
+              {Open(kForm16), Type(kForm16, "txtDistance", "10"), Type(kForm16, "txtTime", "6")},
+              {Click(kForm16, "cmdSpeed"), TypeOn(kForm16, "txtSpeed", "{bs}{bs}{bs}{bs}5")},
+              {kLimitExceeded, kOutOfRange}, {"Form16.txtSpeed"}},
+    WriteCase{"60D=ST a hyphen left before digits in the distance", kEarlierRun,
+              {Open(kForm16), Type(kForm16, "txtSpeed", "99.9"), Type(kForm16, "txtTime", "59999")},
+              {Click(kForm16, "cmdDistance"), TypeOn(kForm16, "txtDistance", "{bs}{bs}{bs}{bs}{bs}12")},
+              {kLimitExceeded, kOutOfRange, kOutOfRange}, {"Form16.txtDistance"}},
     WriteCase{"TVMDC true 358 writes magnetic and compass wrapped", kEarlierDeviation,
               {Open(kForm17), Type(kForm17, "txtVariation", "5")},
               {Type(kForm17, "txtTrue", "358")}, {}},
