@@ -2,8 +2,10 @@
 // another window's, driven as a student drives it: results, hyphens over a
 // limit, fill-ins, hand-overs, favourites, clear-and-swap and load steps.
 // Afterwards no box of any window is red, and no message appears but those
-// the press itself gives (or the student's typing after it, where a row says). A text the program writes is judged by its value,
-// never as if it had been pasted, and so is what the student types into it.
+// the press itself gives. A text the program writes is judged by its value,
+// never as if it had been pasted, and so is what the student types into it;
+// where a row types a hyphen left before digits, that box alone is red, with
+// its messages.
 // Each press is tried twice: into fresh boxes, and into boxes that hold an
 // earlier, different value (minutes not 0).
 
