@@ -2,6 +2,7 @@
 // wind list, the refusals and the printed results.
 
 #include "gui/tools/piloting/form13.h"
+#include "key_script.h"
 #include "window_fixture.h"
 
 #include <QComboBox>
@@ -139,6 +140,17 @@ TEST_F(Form13Fixture, BoxesAboveTheirLimitsHoldTheFocus)
     QTest::keyClick(Box("txtCS"), Qt::Key_Backspace);
     EXPECT_EQ(Box("txtCS")->text(), QStringLiteral("1"));
     EXPECT_EQ(Box("txtCS")->Colour(), BoxColour::Normal);
+
+    // Its own rule judges values; a pasted letter is marked all the same.
+    catcher.Clear();
+    test::Play(Box("txtCS"), QStringLiteral("{end}{paste:x}"));
+    EXPECT_EQ(Box("txtCS")->text(), QStringLiteral("1x"));
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_EQ(Box("txtCS")->Colour(), BoxColour::Red);
+    EXPECT_FALSE(TabLeaves("txtCS"));
+    QTest::keyClick(Box("txtCS"), Qt::Key_Backspace);
+    EXPECT_EQ(Box("txtCS")->Colour(), BoxColour::Normal);
+    EXPECT_TRUE(TabLeaves("txtCS"));
 }
 
 } // namespace

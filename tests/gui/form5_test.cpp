@@ -12,6 +12,7 @@
 #include "gui/frame/field_widget.h"
 #include "gui/frame/program.h"
 #include "gui/tools/noon/form5.h"
+#include "key_script.h"
 #include "tests/core/noon_test_support.h"
 
 #include <QApplication>
@@ -261,6 +262,22 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Form5Rules, ::testing::Values(
              {"OutofRange", "OutofRange", "OutofRange"}, 0, true},
     RuleCase{"pressure 2 in Hg is not tested", {"optStdTPNo"}, "txtPressure", "2", "2", BoxColour::Normal, kNone, 0,
              true}));
+
+// A paste the observed-time box refuses stays red through the noon-sight
+// rule that runs after the box's own check and colours the box itself.
+TEST_F(Form5Fixture, ARefusedPasteIntoTheObservedTimeStaysRed)
+{
+    ASSERT_TRUE(Type("txtTime", "12"));
+    catcher.Clear();
+    test::Play(Box("txtTime"), QStringLiteral("{end}{paste:x}"));
+    EXPECT_EQ(Box("txtTime")->text(), QStringLiteral("12x"));
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_EQ(Box("txtTime")->Colour(), BoxColour::Red);
+    EXPECT_FALSE(TabLeaves("txtTime"));
+    QTest::keyClick(Box("txtTime"), Qt::Key_Backspace);
+    EXPECT_EQ(Box("txtTime")->Colour(), BoxColour::Normal);
+    EXPECT_TRUE(TabLeaves("txtTime"));
+}
 
 TEST_F(Form5Fixture, PressureInMillibarsIsTestedFromFourCharacters)
 {
