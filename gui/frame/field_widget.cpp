@@ -210,14 +210,14 @@ core::frame::FieldSpec FieldWidget::CheckedSpec() const
 
 bool FieldWidget::LeaveAllowed() const
 {
-    // A refused text is never left, whatever the window's own rule.
-    if (core::frame::TextRefused(spec_, RuleText(text()), lastWrite_))
-        return false;
+    const std::string current = RuleText(text());
+    // A refused text is never left, whatever the window's own rule; the
+    // family's leave check refuses it itself.
     if (leaveRule_)
-        return leaveRule_(RuleText(text()));
+        return !core::frame::TextRefused(spec_, current, lastWrite_) && leaveRule_(current);
     if (leaveVeto_ && leaveVeto_())
         return false;
-    return core::frame::LeaveAllowed(CheckedSpec(), Options(), RuleText(text()));
+    return core::frame::LeaveAllowed(CheckedSpec(), Options(), current);
 }
 
 void FieldWidget::TextChanged()
