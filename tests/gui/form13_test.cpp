@@ -142,15 +142,7 @@ TEST_F(Form13Fixture, BoxesAboveTheirLimitsHoldTheFocus)
     EXPECT_EQ(Box("txtCS")->Colour(), BoxColour::Normal);
 
     // Its own rule judges values; a pasted letter is marked all the same.
-    catcher.Clear();
-    test::Play(Box("txtCS"), QStringLiteral("{end}{paste:x}"));
-    EXPECT_EQ(Box("txtCS")->text(), QStringLiteral("1x"));
-    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
-    EXPECT_EQ(Box("txtCS")->Colour(), BoxColour::Red);
-    EXPECT_FALSE(TabLeaves("txtCS"));
-    QTest::keyClick(Box("txtCS"), Qt::Key_Backspace);
-    EXPECT_EQ(Box("txtCS")->Colour(), BoxColour::Normal);
-    EXPECT_TRUE(TabLeaves("txtCS"));
+    test::ExpectPastedLetterMarkedThenMended(Box("txtCS"), QStringLiteral("1x"), catcher);
 }
 
 } // namespace

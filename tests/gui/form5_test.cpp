@@ -268,15 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Boxes, Form5Rules, ::testing::Values(
 TEST_F(Form5Fixture, ARefusedPasteIntoTheObservedTimeStaysRed)
 {
     ASSERT_TRUE(Type("txtTime", "12"));
-    catcher.Clear();
-    test::Play(Box("txtTime"), QStringLiteral("{end}{paste:x}"));
-    EXPECT_EQ(Box("txtTime")->text(), QStringLiteral("12x"));
-    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
-    EXPECT_EQ(Box("txtTime")->Colour(), BoxColour::Red);
-    EXPECT_FALSE(TabLeaves("txtTime"));
-    QTest::keyClick(Box("txtTime"), Qt::Key_Backspace);
-    EXPECT_EQ(Box("txtTime")->Colour(), BoxColour::Normal);
-    EXPECT_TRUE(TabLeaves("txtTime"));
+    test::ExpectPastedLetterMarkedThenMended(Box("txtTime"), QStringLiteral("12x"), catcher);
 }
 
 TEST_F(Form5Fixture, PressureInMillibarsIsTestedFromFourCharacters)

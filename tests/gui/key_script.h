@@ -2,6 +2,7 @@
 
 // Keys typed into a box as a student types them, written as one script.
 
+#include "dialog_catcher.h"
 #include "gui/frame/field_widget.h"
 
 #include <QApplication>
@@ -55,6 +56,25 @@ inline void Play(QWidget* w, const QString& script)
         else if (token.startsWith('^')) QTest::keyClick(w, Qt::Key(Qt::Key_A + (token[1].unicode() - 'a')), Qt::ControlModifier);
         else ADD_FAILURE() << "unknown key token " << token.toStdString();
     }
+}
+
+/// Pastes "x" at the end of box, which holds the focus: the box shows
+/// expected, red with "Out of Range" once, and the keyboard cannot leave it;
+/// Backspace mends it, and the keyboard leaves it.
+inline void ExpectPastedLetterMarkedThenMended(gui::frame::FieldWidget* box, const QString& expected,
+                                               DialogCatcher& catcher)
+{
+    catcher.Clear();
+    Play(box, QStringLiteral("{end}{paste:x}"));
+    EXPECT_EQ(box->text(), expected);
+    EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+    EXPECT_EQ(box->Colour(), core::frame::BoxColour::Red);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), box) << "the keyboard left a refused text";
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->Colour(), core::frame::BoxColour::Normal);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), box) << "the keyboard cannot leave the mended text";
 }
 
 } // namespace test
