@@ -87,11 +87,12 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
     return DigitsFilter(code);
 }
 
-bool KeysCouldMake(const FieldSpec& spec, std::string_view text, std::string_view from)
+bool KeysCouldMake(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
     if (!spec.keyFilter)
         return true;
-    std::size_t i = text.find_first_not_of(' ');
+    // A clock-time box reads its parts by position: a blank there is no padding.
+    const std::size_t i = spec.family == FieldFamily::ClockTimeField ? 0 : text.find_first_not_of(' ');
     if (i == std::string_view::npos)
         return true;
     bool pointAllowed = false;
@@ -103,26 +104,33 @@ bool KeysCouldMake(const FieldSpec& spec, std::string_view text, std::string_vie
     case FieldFamily::YearField:
         break;
     case FieldFamily::DecimalField:
-    case FieldFamily::DmsMinutesField:
         pointAllowed = true;
+        break;
+    case FieldFamily::DmsMinutesField:
+        // In DMS mode the filter drops "."; the switch emptied the box.
+        pointAllowed = !options.dmsMode;
         break;
     case FieldFamily::SignedField:
         pointAllowed = spec.decimalPoint;
         signs = spec.signs;
         break;
     }
-    const bool decimal = spec.family == FieldFamily::DecimalField;
-    const auto separator = [&](char c) { return c == '.' || (c == ',' && decimal && spec.pastedComma); };
     const std::string_view rest = text.substr(i);
-    // One "." is typed anywhere; beside a "." kept from `from` none can be,
+    const auto points = std::count(rest.begin(), rest.end(), '.');
+    // One "." is typed anywhere; beside a "." kept from the write none can be,
     // so of two or more every one was kept.
-    const bool pointTyped = pointAllowed && std::count_if(rest.begin(), rest.end(), separator) <= 1;
-    // How far into `from` the characters kept from it have been found; 0
+    const bool pointTyped = pointAllowed && points <= 1;
+    // A pasted "," stands for the point of a text that has none; any other
+    // "," without the comma key was kept from the write.
+    const auto commas = std::count(rest.begin(), rest.end(), ',');
+    const bool commaTyped = spec.family == FieldFamily::DecimalField &&
+                            (spec.commaAlso || (spec.pastedComma && points == 0 && commas == 1));
+    const std::string_view from = options.lastWrite;
+    // How far into the write the characters kept from it have been found; 0
     // while every character so far could have been typed.
     std::size_t kept = 0;
     for (const char c : rest) {
-        if (IsDigit(static_cast<unsigned char>(c)) || (c == ',' && decimal && spec.commaAlso) ||
-            (pointTyped && separator(c)))
+        if (IsDigit(static_cast<unsigned char>(c)) || (c == ',' && commaTyped) || (c == '.' && pointTyped))
             continue;
         // A sign is typed at the start, and digits typed in front of it later
         // leave it behind them; behind a kept character it was kept too.
@@ -136,11 +144,11 @@ bool KeysCouldMake(const FieldSpec& spec, std::string_view text, std::string_vie
     return true;
 }
 
-bool TextRefused(const FieldSpec& spec, std::string_view text, std::string_view lastWrite)
+bool TextRefused(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
-    if (text == lastWrite)
+    if (text == options.lastWrite)
         return false;
-    if (!KeysCouldMake(spec, text, lastWrite))
+    if (!KeysCouldMake(spec, options, text))
         return true;
     const bool minusKey = !spec.keyFilter ||
                           (spec.family == FieldFamily::SignedField && spec.signs.find('-') != std::string_view::npos);
@@ -175,7 +183,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
                           std::string_view pairedText)
 {
     ChangeOutcome out;
-    out.textRefused = TextRefused(spec, text, options.lastWrite);
+    out.textRefused = TextRefused(spec, options, text);
     if (out.textRefused) {
         out.colour = BoxColour::Red;
         out.showOutOfRange = true;
@@ -261,7 +269,7 @@ ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, st
 
 bool LeaveAllowed(const FieldSpec& spec, const FieldOptions& options, std::string_view text)
 {
-    if (TextRefused(spec, text, options.lastWrite))
+    if (TextRefused(spec, options, text))
         return false;
     const bool checked = spec.check == FieldCheck::Range || spec.check == FieldCheck::OwnRule;
     if (!checked || !spec.leaveCheck || spec.unitCheck != UnitCheck::None)

@@ -138,36 +138,38 @@ bool SignedFilter(char32_t code, std::string_view text, int selectionStart, std:
 bool KeyPasses(const FieldSpec& spec, const FieldOptions& options, char32_t code, std::string_view text,
                int selectionStart);
 
-/// Whether keys the box's filter takes could make text from the text `from`
-/// the box held (the program's last write; empty for a box it never wrote),
-/// in any order of keys, caret moves, selections and deletions, so that a
-/// pasted, dropped or undone text is held to what typing allows. Leading
-/// blanks pass (the program right-aligns what it writes, and FieldValue skips
-/// them). Keys type digits; "," where commaAlso; one "." (DecimalField,
-/// DmsMinutesField, and SignedField where decimalPoint: one typed before the
-/// unit or mode changed stays), but none beside a "." kept from `from`, since
-/// the filter looks at the whole text; and a SignedField's signs, each at the
-/// start, where digits typed in front of it later leave it behind them.
-/// Every other character (a hyphen, a letter, an inner blank, a second ".")
-/// only deletion leaves: such characters must appear, in order, in `from`,
-/// and so must a sign behind one of them. Beyond keys, a box with pastedComma
-/// takes one "," in place of its ".". A box without a key filter takes any text.
-bool KeysCouldMake(const FieldSpec& spec, std::string_view text, std::string_view from = {});
+/// Whether keys the box's filter takes could make text from the text
+/// options.lastWrite the box held (the program's last write; empty for a box
+/// it never wrote), in any order of keys, caret moves, selections and
+/// deletions, so that a pasted, dropped or undone text is held to what typing
+/// allows. Leading blanks pass (the program right-aligns what it writes, and
+/// FieldValue skips them), except in a clock-time box, which reads its parts
+/// by position. Keys type digits; "," where commaAlso; one "." (DecimalField,
+/// DmsMinutesField in DM.m mode, and SignedField where decimalPoint: one typed
+/// before the unit changed stays; a mode switch empties the minutes), but none
+/// beside a "." kept from the write, since the filter looks at the whole text
+/// for a "." alone; and a SignedField's signs, each at the start, where digits
+/// typed in front of it later leave it behind them. Every other character (a
+/// hyphen, a letter, a blank, a second ".") only deletion leaves: such
+/// characters must appear, in order, in the write, and so must a sign behind
+/// one of them. Beyond keys, a box with pastedComma takes one "," in place of
+/// its ".", in a text that holds no ".". A box without a key filter takes any
+/// text.
+bool KeysCouldMake(const FieldSpec& spec, const FieldOptions& options, std::string_view text);
 
-/// Whether a box holding text, after the program last wrote lastWrite into
-/// it, is refused whatever its value: the text is not the program's write
-/// and either keys could not make it from that write (KeysCouldMake), or it
-/// reads below 0 in a box whose filter takes no "-" (only a hyphen the
-/// program wrote brings one). The program's own write is judged by the
-/// box's range rule alone. A refused text is marked red with the message in
-/// every family and variant, and cannot be left.
-bool TextRefused(const FieldSpec& spec, std::string_view text, std::string_view lastWrite);
+/// Whether a box holding text, after the program last wrote
+/// options.lastWrite into it, is refused whatever its value: the text is not
+/// the program's write and either keys could not make it from that write
+/// (KeysCouldMake), or it reads below 0 in a box whose filter takes no "-"
+/// (only a hyphen the program wrote brings one). The program's own write is
+/// judged by the box's range rule alone. A refused text is marked red with
+/// the message in every family and variant, and cannot be left.
+bool TextRefused(const FieldSpec& spec, const FieldOptions& options, std::string_view text);
 
 /// The change check of a box whose text is now text. A refused text
-/// (TextRefused, with options.lastWrite) is marked as out of range in every
-/// family and variant: red, the message, textRefused; the hooks run as they
-/// would for any marked value. pairedText is the paired minutes box's text
-/// (DegreesField only).
+/// (TextRefused) is marked as out of range in every family and variant: red,
+/// the message, textRefused; the hooks run as they would for any marked
+/// value. pairedText is the paired minutes box's text (DegreesField only).
 ChangeOutcome ChangeCheck(const FieldSpec& spec, const FieldOptions& options, std::string_view text,
                           std::string_view pairedText = {});
 

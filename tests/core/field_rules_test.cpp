@@ -249,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(DmsMinutes, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"DM.m 59.9", &kHsMin, kDmMode, "59.9", "", "Normal hook"},
     ChangeCase{"DM.m 60", &kHsMin, kDmMode, "60", "", "Red message hook"},
     ChangeCase{"DMS 59", &kHsMin, kDmsMode, "59", "", "Normal hook"},
-    ChangeCase{"DMS 59.5 set by the program", &kHsMin, kDmsMode, "59.5", "", "Red message hook"},
+    ChangeCase{"DMS 59.5 set by the program", &kHsMin, {.dmsMode = true, .lastWrite = "59.5"}, "59.5", "",
+               "Red message hook"},
     ChangeCase{"DMS 60", &kHsMin, kDmsMode, "60", "", "Red message hook"}));
 
 INSTANTIATE_TEST_SUITE_P(Signed, FieldChangeCheckTest, ::testing::Values(
@@ -341,7 +342,9 @@ INSTANTIATE_TEST_SUITE_P(PastedText, FieldChangeCheckTest, ::testing::Values(
     ChangeCase{"decimal exponent", &kLMin, {}, "1e1", "", "Red message hook refused"},
     ChangeCase{"degrees with a letter", &kLatDeg, {}, "4a", "", "paired-on paired-Normal Red message hook refused"},
     ChangeCase{"minutes DM.m negative", &kHsMin, kDmMode, "-1", "", "Red message hook refused"},
-    ChangeCase{"minutes DMS with the point typed in DM.m", &kHsMin, kDmsMode, "30.5", "", "Normal hook"},
+    ChangeCase{"minutes DM.m with its point", &kHsMin, kDmMode, "30.5", "", "Normal hook"},
+    // The switch to DMS empties the box, and its filter drops ".".
+    ChangeCase{"minutes DMS with a point", &kHsMin, kDmsMode, "30.5", "", "Red message hook refused"},
     ChangeCase{"signed point where none is taken", &kZDh, kOptionOff, "+1.5", "", "Red message hook refused"},
     ChangeCase{"signed with its point", &kK1, {}, "-1.5", "", "Normal hook"},
     ChangeCase{"signed second point", &kK1, {}, "-1.5.", "", "Red message hook refused"},
@@ -506,6 +509,7 @@ struct VerdictCase {
     const char* lastWrite;
     const char* text;
     bool refused;
+    FieldOptions options = {};  // the window's mode
 };
 
 void PrintTo(const VerdictCase& c, std::ostream* os) { *os << c.label; }
@@ -516,10 +520,12 @@ TEST_P(TextVerdictTest, RefusedOrJudgedByItsRange)
 {
     const auto& c = GetParam();
     SCOPED_TRACE(std::string("written \"") + c.lastWrite + "\", text \"" + c.text + "\"");
-    EXPECT_EQ(core::frame::TextRefused(*c.spec, c.text, c.lastWrite), c.refused);
-    EXPECT_EQ(core::frame::ChangeCheck(*c.spec, Written(c.lastWrite), c.text).textRefused, c.refused);
+    FieldOptions options = c.options;
+    options.lastWrite = c.lastWrite;
+    EXPECT_EQ(core::frame::TextRefused(*c.spec, options, c.text), c.refused);
+    EXPECT_EQ(core::frame::ChangeCheck(*c.spec, options, c.text).textRefused, c.refused);
     if (c.refused) {
-        EXPECT_FALSE(core::frame::LeaveAllowed(*c.spec, Written(c.lastWrite), c.text));
+        EXPECT_FALSE(core::frame::LeaveAllowed(*c.spec, options, c.text));
     }
 }
 
@@ -571,13 +577,31 @@ INSTANTIATE_TEST_SUITE_P(WrittenValues, TextVerdictTest, ::testing::Values(
     VerdictCase{"two pasted commas", &kArcminPastedComma, "", "1,2,3", true},
     VerdictCase{"no key filter takes anything", &kLoDeg5, "", "-x", false}));
 
+// Characters keys type in one box and not in another: a "." in the minutes
+// of DMS mode, a leading blank where the box reads its parts by position, a
+// "." typed beside a written ",".
+INSTANTIATE_TEST_SUITE_P(ModeAndPosition, TextVerdictTest, ::testing::Values(
+    VerdictCase{"a point in DMS minutes", &kHsMin, "", "50.5", true, kDmsMode},
+    VerdictCase{"a point alone in DMS minutes", &kHsMin, "", ".5", true, kDmsMode},
+    VerdictCase{"the same point in DM.m minutes", &kHsMin, "", "50.5", false, kDmMode},
+    VerdictCase{"a point the program wrote in DMS mode", &kHsMin, "50.5", "5.5", false, kDmsMode},
+    VerdictCase{"a point typed in inches stays in millibars", &kPressure, "", "29.5", false, Unit("mbar")},
+    VerdictCase{"blanks in a clock time", &kTime6, "", "      ", true},
+    VerdictCase{"a blank before a clock time's digit", &kTime6, "", "     5", true},
+    VerdictCase{"a clock time's zeros", &kTime6, "", "000005", false},
+    VerdictCase{"a blank the program wrote in a clock time", &kTime4, " 930", " 93", false},
+    VerdictCase{"leading blanks elsewhere", &kLDeg7, "", "  5", false},
+    VerdictCase{"a point typed beside a written comma", &kArcminPastedComma, "5,", "5,.", false},
+    VerdictCase{"a pasted comma beside a point", &kArcminPastedComma, "", "5.,", true}));
+
 // ---------------------------------------------------------------------------
 // What typing can make. A model of the entry box: from the text the program
 // wrote, the caret or a selection can be put anywhere (Home, End, arrows,
 // Shift+arrows); a character key goes through the box's filter with the
 // selection's start and replaces the selection; Backspace and Delete remove
-// the selection or one character; the unit or mode list may change between
-// keys. Every text the model reaches, and no other, must pass KeysCouldMake.
+// the selection or one character; the unit list may change between keys (a
+// switch of the minutes' mode empties them). Every text the model reaches,
+// and no other, must pass KeysCouldMake.
 
 std::set<std::string> TypedTexts(const FieldSpec& spec, const std::vector<FieldOptions>& states,
                                  std::string_view keys, std::size_t maxLength, const std::string& from)
@@ -650,14 +674,19 @@ TEST_P(KeysCouldMakeTest, IsExactlyWhatTypingReaches)
     const auto& c = GetParam();
     const std::vector<FieldOptions> states = c.states.empty() ? std::vector<FieldOptions>{{}} : c.states;
     const std::vector<std::string> texts = AllTexts(kKeys, kMaxLength);
+    // Leading blanks pass whatever was written, but where the box reads its
+    // text by position.
+    const bool blanksPass = c.spec->family != FieldFamily::ClockTimeField;
     for (const std::string& from : c.writes) {
         const std::set<std::string> typed = TypedTexts(*c.spec, states, kKeys, kMaxLength, from);
+        FieldOptions options = states.front();
+        options.lastWrite = from;
         int mismatches = 0;
         for (const std::string& text : texts) {
-            if (text.starts_with(' '))
-                continue;  // leading blanks pass whatever was written
+            if (blanksPass && text.starts_with(' '))
+                continue;
             const bool reached = typed.count(text) != 0;
-            if (core::frame::KeysCouldMake(*c.spec, text, from) != reached && ++mismatches <= 10)
+            if (core::frame::KeysCouldMake(*c.spec, options, text) != reached && ++mismatches <= 10)
                 ADD_FAILURE() << c.label << ", written \"" << from << "\": \"" << text << "\" "
                               << (reached ? "is" : "is not") << " reached by typing, KeysCouldMake says "
                               << (reached ? "no" : "yes");
@@ -674,7 +703,9 @@ INSTANTIATE_TEST_SUITE_P(Families, KeysCouldMakeTest, ::testing::Values(
     TypingCase{"decimal", &kLMin, {}},
     TypingCase{"decimal taking commas", &kCommaDecimal, {}},
     TypingCase{"pressure in either unit", &kPressure, {Unit("in Hg"), Unit("mbar")}},
-    TypingCase{"minutes in either mode", &kHsMin, {kDmMode, kDmsMode}},
+    // A switch of the mode empties the box: keys work in one mode at a time.
+    TypingCase{"minutes in DM.m mode", &kHsMin, {kDmMode}},
+    TypingCase{"minutes in DMS mode", &kHsMin, {kDmsMode}},
     TypingCase{"signed whole", &kZDh, {}},
     TypingCase{"signed decimal, minus only", &kK1, {}},
     TypingCase{"signed decimal with a star", &kTab2Ht, {}},
