@@ -1,5 +1,7 @@
 #include "gui/frame/control_access.h"
 
+#include "gui/frame/field_widget.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
@@ -52,7 +54,11 @@ bool WriteControl(const QWidget* window, const QString& name, const QString& tex
         return true;
     }
     if (auto* box = qobject_cast<QLineEdit*>(control.data())) {
-        box->setText(text);
+        // An entry box counts the write as the program's also where it holds the text already.
+        if (auto* field = qobject_cast<FieldWidget*>(box))
+            field->setText(text);
+        else
+            box->setText(text);
         SelectIfItHasTheKeyboard(control);
         return true;
     }

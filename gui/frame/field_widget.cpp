@@ -5,9 +5,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWindow>
 #include <QValidator>
@@ -87,7 +89,7 @@ bool ActsOnClick(QWidget* target, QWidget* window)
 
 /// Whether an action aimed at target must not happen because the field that
 /// holds the focus of target's window refuses to be left.
-bool Vetoed(QWidget* target)
+bool Vetoed(const QWidget* target)
 {
     auto* field = qobject_cast<FieldWidget*>(target->window()->focusWidget());
     if (!field || field == target || field->isAncestorOf(target))
@@ -157,10 +159,39 @@ FieldWidget::FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent) : 
 
 void FieldWidget::setMaxLength(int maxLength) { maxLength_ = maxLength > 0 ? maxLength : 0; }
 
+void FieldWidget::setText(const QString& text)
+{
+    const bool unchanged = text == this->text();
+    QLineEdit::setText(text);
+    if (unchanged)
+        WroteUnchanged();
+}
+
+void FieldWidget::clear()
+{
+    const bool unchanged = text().isEmpty();
+    QLineEdit::clear();
+    if (unchanged)
+        WroteUnchanged();
+}
+
+void FieldWidget::WroteUnchanged()
+{
+    lastWrite_ = RuleText(text());
+    // The program's own text is judged by its value: a mark it had as
+    // refused goes.
+    if (refusedMark_)
+        RunChangeCheck();
+}
+
 void FieldWidget::SetColour(BoxColour colour)
 {
     if (colour == BoxColour::Keep)
         return;
+    // The mark of a refused text stands until the text is mended, whatever a
+    // window's coupling paints.
+    if (colour != BoxColour::Red && core::frame::TextRefused(spec_, Options(), RuleText(text())))
+        colour = BoxColour::Red;
     colour_ = colour;
     const QPalette system = QApplication::palette(this);
     QPalette pal = palette();
@@ -214,7 +245,7 @@ bool FieldWidget::LeaveAllowed() const
     // A refused text is never left, whatever the window's own rule; the
     // family's leave check refuses it itself.
     if (leaveRule_)
-        return !core::frame::TextRefused(spec_, current, lastWrite_) && leaveRule_(current);
+        return !core::frame::TextRefused(spec_, Options(), current) && leaveRule_(current);
     if (leaveVeto_ && leaveVeto_())
         return false;
     return core::frame::LeaveAllowed(CheckedSpec(), Options(), current);
@@ -235,7 +266,7 @@ void FieldWidget::RunChangeCheck()
     if (changeRule_) {
         outcome = changeRule_(ruleText);
         // The window's rule judges values; a refused text is marked all the same.
-        if (core::frame::TextRefused(spec_, ruleText, lastWrite_)) {
+        if (core::frame::TextRefused(spec_, Options(), ruleText)) {
             outcome.colour = BoxColour::Red;
             outcome.showOutOfRange = true;
             outcome.textRefused = true;
@@ -365,6 +396,49 @@ void FieldWidget::contextMenuEvent(QContextMenuEvent* event)
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+void ClearText(QLineEdit* box)
+{
+    if (auto* field = qobject_cast<FieldWidget*>(box))
+        field->clear();
+    else if (box)
+        box->clear();
+}
+
+bool FieldWidget::HeldElsewhere() const { return Vetoed(this); }
+
+void FieldWidget::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (HeldElsewhere()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(event);
+}
+
+void FieldWidget::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (HeldElsewhere()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
+void FieldWidget::dropEvent(QDropEvent* event)
+{
+    // The drop would take the keyboard from a box that refuses to be left.
+    if (HeldElsewhere()) {
+        event->ignore();
+        return;
+    }
+    // A dropped text is the student's, as a pasted one is: the box takes the
+    // keyboard with it, so that a refused text is held there and no button
+    // reads it.
+    if (event->mimeData()->hasText() && !isReadOnly())
+        setFocus(Qt::MouseFocusReason);
+    QLineEdit::dropEvent(event);
 }
 
 bool FieldWidget::focusNextPrevChild(bool next)

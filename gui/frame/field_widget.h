@@ -21,13 +21,17 @@ namespace gui::frame {
 ///   txtLDeg->SetPairedMinutes(txtLMin);
 ///
 /// The box then filters typed characters (a dropped one beeps), runs the change
-/// check after every change of its text, typed, pasted or set by the program
-/// (red marking and the modal "Out of Range", also for a pasted text that
-/// keys the filter takes could not have made from what the program last wrote
-/// into the box; core::frame::TextRefused), and keeps the focus while its leave
-/// check refuses: Tab, a click on another control of the same window and an
-/// access key are then swallowed, so a clicked button's command does not run.
-/// Closing the window is never held up.
+/// check after every change of its text, typed, pasted, dropped or set by the
+/// program (red marking and the modal "Out of Range", also for a pasted or
+/// dropped text that keys the filter takes could not have made from what the
+/// program last wrote into the box; core::frame::TextRefused), and keeps the
+/// focus while its leave check refuses: Tab, a click on another control of the
+/// same window, an access key and a drop onto another box are then swallowed,
+/// so a clicked button's command does not run. A drop brings the focus with
+/// it, as a paste or a key has it. Closing the window is never held up.
+///
+/// The program writes through setText and clear of this class, so that a
+/// write of the text the box already holds counts as its last write too.
 class FieldWidget : public QLineEdit {
     Q_OBJECT
 
@@ -85,9 +89,18 @@ public:
     void setMaxLength(int maxLength);
     int maxLength() const { return maxLength_; }
 
+    /// A program write. Hides QLineEdit's: the text becomes the program's last
+    /// write also where the box holds it already and the toolkit reports no
+    /// change (such a write runs no change check unless the text was marked
+    /// refused).
+    void setText(const QString& text);
+    /// A program clear: "" becomes the last write, also in an empty box.
+    void clear();
+
     core::frame::BoxColour Colour() const { return colour_; }
     /// Paints the background: Normal = the palette's text-entry colour, Red =
-    /// RGB(255, 0, 0), Locked = a light grey. Keep does nothing.
+    /// RGB(255, 0, 0), Locked = a light grey. Keep does nothing. A box holding
+    /// a refused text stays red whatever it is given.
     void SetColour(core::frame::BoxColour colour);
 
     /// The leave check on the current text.
@@ -100,6 +113,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     /// The toolkit's edit menu, without the shortcut names of keys the box drops.
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -114,6 +130,10 @@ private:
     void InsertFiltered(const QString& typed);
     /// Notes who changed the text, then runs the change check.
     void TextChanged();
+    /// The program wrote the text the box holds.
+    void WroteUnchanged();
+    /// Whether another box of the window holds the keyboard and refuses to be left.
+    bool HeldElsewhere() const;
 
     core::frame::FieldSpec spec_;
     QPointer<FieldWidget> paired_;
@@ -136,5 +156,10 @@ private:
     /// The text the program last wrote: what the student's keys start from.
     std::string lastWrite_;
 };
+
+/// Empties a text box as the program does, through FieldWidget::clear where
+/// it is an entry box, so that the clear counts there as the program's last
+/// write also where the box was empty already.
+void ClearText(QLineEdit* box);
 
 } // namespace gui::frame

@@ -556,10 +556,105 @@ TEST(FieldWidget, ARefusedTextEndsItsChangeRed)
         EXPECT_EQ(form.field->Colour(), BoxColour::Red);
         EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
         EXPECT_FALSE(form.TabLeaves());
+        // The window's coupling may paint it later: the mark stands.
+        form.field->SetColour(BoxColour::Normal);
+        form.field->SetColour(BoxColour::Locked);
+        EXPECT_EQ(form.field->Colour(), BoxColour::Red);
         // Mended, the mark goes.
         Play(form.field, "{bs}");
         EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
         EXPECT_TRUE(form.TabLeaves());
+    }
+}
+
+// A text dropped onto a box that does not hold the keyboard brings the
+// keyboard with it, as a paste or a key has it: a refused text is held there,
+// so the next press on a button is swallowed; a text the box takes leaves it
+// free.
+TEST(FieldWidget, ADropBringsTheKeyboard)
+{
+    const struct {
+        const char* dropped;
+        bool refused;
+    } cases[] = {{"-5", true}, {"x", true}, {"5", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dropped);
+        Form form(kMinutes, 4);
+        test::DialogCatcher catcher;
+        form.next->setFocus();
+        ASSERT_TRUE(test::Drop(form.field, QString::fromLatin1(c.dropped)));
+        EXPECT_EQ(form.field->text(), QString::fromLatin1(c.dropped));
+        EXPECT_EQ(QApplication::focusWidget(), form.field);
+        EXPECT_EQ(form.field->Colour(), c.refused ? BoxColour::Red : BoxColour::Normal);
+        EXPECT_EQ(catcher.Texts(), c.refused ? QStringList{"Out of Range"} : QStringList{});
+        QTest::mouseClick(form.cmdCalculate, Qt::LeftButton);
+        EXPECT_EQ(form.commands, c.refused ? 0 : 1);
+        if (c.refused) {
+            EXPECT_FALSE(form.TabLeaves());
+            Play(form.field, "{home}{del}");
+            EXPECT_EQ(form.field->Colour(), BoxColour::Normal);
+            EXPECT_TRUE(form.TabLeaves());
+        }
+    }
+}
+
+// While a box holds the keyboard with a text it cannot leave, a drop onto
+// another box of the window would take the keyboard from it: it is refused.
+TEST(FieldWidget, NoDropWhileAnotherBoxIsHeld)
+{
+    Form form({.family = FieldFamily::DegreesField, .limit = 90}, 2);
+    test::DialogCatcher catcher;
+    QTest::keyClicks(form.field, "95");
+    ASSERT_FALSE(form.field->LeaveAllowed());
+    EXPECT_FALSE(test::Drop(form.minutes, QStringLiteral("5")));
+    EXPECT_EQ(form.minutes->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), form.field);
+
+    QTest::keyClick(form.field, Qt::Key_Backspace);
+    EXPECT_TRUE(test::Drop(form.minutes, QStringLiteral("5")));
+    EXPECT_EQ(form.minutes->text(), QStringLiteral("5"));
+    EXPECT_EQ(QApplication::focusWidget(), form.minutes);
+}
+
+// The program's last write is the text it last set into the box, whatever
+// the box held: a write of the text the box holds already, and a clear of an
+// empty box, are writes too, so that the hyphens of an earlier write no
+// longer let pasted hyphens through.
+TEST(FieldWidget, AWriteOfTheTextTheBoxHoldsCounts)
+{
+    struct Case {
+        const char* label;
+        const char* before;                        // keys over the program's "------"
+        std::function<void(FieldWidget*)> write;  // then the program's write, if any
+        const char* after;                         // keys
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the typed text written", "{all}15.0", [](FieldWidget* b) { b->setText("15.0"); }, "{home}{paste:--}",
+         "--15.0", true},
+        {"the typed text not written", "{all}15.0", {}, "{home}{paste:--}", "--15.0", false},
+        {"the emptied box cleared", "{all}{bs}", [](FieldWidget* b) { b->clear(); }, "{paste:------}", "------", true},
+        {"the emptied box written empty", "{all}{bs}", [](FieldWidget* b) { b->setText(QString()); },
+         "{paste:------}", "------", true},
+        {"the emptied box not cleared", "{all}{bs}", {}, "{paste:------}", "------", false},
+        {"a refused text written: the program's own", "{all}{paste:x5}", [](FieldWidget* b) { b->setText("x5"); }, "",
+         "x5", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Form form(kDistance);
+        test::DialogCatcher catcher;
+        form.field->setText(QStringLiteral("------"));
+        Play(form.field, QString::fromLatin1(c.before));
+        if (c.write)
+            c.write(form.field);
+        catcher.Clear();
+        Play(form.field, QString::fromLatin1(c.after));
+        ASSERT_EQ(form.field->text().toStdString(), c.text);
+        EXPECT_STREQ(ColourName(form.field->Colour()), ColourName(c.refused ? BoxColour::Red : BoxColour::Normal));
+        EXPECT_EQ(catcher.Texts().isEmpty(), !c.refused);
+        EXPECT_EQ(form.TabLeaves(), !c.refused);
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QString>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,6 +21,25 @@ inline void Paste(QWidget* w, const QString& text)
 {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+/// Drops text onto the start of box, as the window hands a drag from another
+/// program to the control under the mouse: the drag enters, moves and is let
+/// go there. Returns whether the box took the drop.
+inline bool Drop(QWidget* box, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at(1, box->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box, &drop);
+    return drop.isAccepted();
 }
 
 /// Types a key script into w: plain characters, and in braces {bs}, {del},

@@ -10,21 +10,15 @@
 // earlier, different value (minutes not 0).
 
 #include "dialog_catcher.h"
-#include "key_script.h"
+#include "student_steps.h"
 #include "gui/frame/field_widget.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
 #include "tests/core/box_colour_name.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -37,34 +31,15 @@ using gui::frame::FieldWidget;
 using gui::frame::Program;
 using gui::frame::ToolWindow;
 using gui::frame::WindowId;
-
-/// One thing a student does, by window and control names: open a window,
-/// type over a box ("" empties it), type at the end of what a box holds (a
-/// key script), click a button, select an option, choose a list entry, or
-/// pick the only favourite place and press "Use Location".
-struct Step {
-    enum Kind { Open, Type, TypeOn, Click, Select, Choose, UseFavourite } kind;
-    WindowId window;
-    const char* name = nullptr;
-    const char* text = nullptr;
-};
-
-Step Open(WindowId w) { return {Step::Open, w}; }
-Step Type(WindowId w, const char* box, const char* keys) { return {Step::Type, w, box, keys}; }
-Step TypeOn(WindowId w, const char* box, const char* script) { return {Step::TypeOn, w, box, script}; }
-Step Click(WindowId w, const char* button) { return {Step::Click, w, button}; }
-Step Select(WindowId w, const char* option) { return {Step::Select, w, option}; }
-Step Choose(WindowId w, const char* list, const char* entry) { return {Step::Choose, w, list, entry}; }
-Step UseFavourite() { return {Step::UseFavourite, WindowId::Form7}; }
-
-/// Several steps one after the other.
-std::vector<Step> Steps(std::initializer_list<std::vector<Step>> parts)
-{
-    std::vector<Step> all;
-    for (const auto& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using test::Choose;
+using test::Click;
+using test::Open;
+using test::Select;
+using test::Step;
+using test::Steps;
+using test::Type;
+using test::TypeOn;
+using test::UseFavourite;
 
 struct WriteCase {
     const char* label;
@@ -100,76 +75,12 @@ protected:
     bool ended = false;
     Program program{[this] { ended = true; }};
     test::DialogCatcher catcher;
+    test::Student student{program};
 
     ProgramWritesTest() { QDir::setCurrent(folder.path()); }
     ~ProgramWritesTest() override { QDir::setCurrent(previousFolder); }
 
-    template <class T>
-    T* Control(WindowId id, const char* name)
-    {
-        T* control = program.Window(id).findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << name;
-        return control;
-    }
-
-    void Do(const Step& step)
-    {
-        switch (step.kind) {
-        case Step::Open: {
-            program.Show(step.window);
-            ToolWindow& window = program.Window(step.window);
-            window.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-            break;
-        }
-        case Step::Type:
-        case Step::TypeOn: {
-            auto* box = Control<FieldWidget>(step.window, step.name);
-            ASSERT_NE(box, nullptr);
-            QTest::mouseClick(box, Qt::LeftButton);
-            ASSERT_EQ(QApplication::focusWidget(), box) << step.name << " did not take the keyboard";
-            if (step.kind == Step::TypeOn) {
-                QTest::keyClick(box, Qt::Key_End);
-            } else {
-                box->selectAll();
-                if (*step.text == '\0')
-                    QTest::keyClick(box, Qt::Key_Backspace);
-            }
-            test::Play(box, QString::fromLatin1(step.text));
-            break;
-        }
-        case Step::Click: {
-            auto* button = Control<QPushButton>(step.window, step.name);
-            ASSERT_NE(button, nullptr);
-            QTest::mouseClick(button, Qt::LeftButton);
-            break;
-        }
-        case Step::Select: {
-            auto* option = Control<QRadioButton>(step.window, step.name);
-            ASSERT_NE(option, nullptr);
-            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-            ASSERT_TRUE(option->isChecked()) << step.name;
-            break;
-        }
-        case Step::Choose: {
-            auto* list = Control<QComboBox>(step.window, step.name);
-            ASSERT_NE(list, nullptr);
-            const int index = list->findText(QString::fromLatin1(step.text));
-            ASSERT_GE(index, 0) << step.name << ": " << step.text;
-            list->setCurrentIndex(index);
-            break;
-        }
-        case Step::UseFavourite: {
-            Do(Open(WindowId::Form7));
-            auto* list = Control<QListWidget>(WindowId::Form7, "lstFavorites");
-            ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->count(), 1);
-            list->setCurrentRow(0);
-            Do(Click(WindowId::Form7, "cmdUse"));
-            break;
-        }
-        }
-    }
+    void Do(const Step& step) { student.Do(step); }
 };
 
 TEST_P(ProgramWritesTest, NoBoxTurnsRedAndNoOtherMessage)

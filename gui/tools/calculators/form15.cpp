@@ -239,9 +239,10 @@ void Form15::cmdClear_Click()
 {
     if (!IsLoaded())
         return;
-    for (QLineEdit* box : std::initializer_list<QLineEdit*>{txtC1_, txtC2_, txtC3_, txtR1_, txtR2_, txtR3_, txtK1_,
-                                                            txtK2_, txtK3_, txtK4_, txtU1_, txtU2_, txtU3_, txtU4_,
-                                                            txtU5_})
+    for (FieldWidget* box : {txtC1_.data(), txtC2_.data(), txtC3_.data(), txtR1_.data(), txtR2_.data(), txtR3_.data(),
+                             txtK1_.data(), txtK2_.data(), txtK3_.data(), txtK4_.data()})
+        box->clear();
+    for (QLineEdit* box : {txtU1_.data(), txtU2_.data(), txtU3_.data(), txtU4_.data(), txtU5_.data()})
         box->clear();
 }
 

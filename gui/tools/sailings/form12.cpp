@@ -686,10 +686,11 @@ void Form12::Empty(FieldWidget* box)
 {
     if (!box)
         return;
-    if (box->text().isEmpty())
+    // Emptying an empty box changes no text, so its check is run by hand.
+    const bool wasEmpty = box->text().isEmpty();
+    box->clear();
+    if (wasEmpty)
         box->RunChangeCheck();
-    else
-        box->clear();
 }
 
 void Form12::ClearResults()

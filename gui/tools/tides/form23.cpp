@@ -57,7 +57,7 @@ std::string ToStd(const QLineEdit* box) { return box ? box->text().toStdString()
 
 /// Writes a fill-in into a box, which runs the box's change rule, only where
 /// the text changes.
-void Fill(QLineEdit* box, const std::string& text)
+void Fill(FieldWidget* box, const std::string& text)
 {
     const QString value = FromStd(text);
     if (box && box->text() != value)
@@ -242,7 +242,7 @@ void Form23::cmdClear_Click()
              txtLocation_, txtLocNo_, txtDesTime_, txtYear_, txtRefSta_, txtTimeHigh_, txtHtHigh_, txtTimeLow_,
              txtHtLow_, txtTab2Diff_, txtSubStaNo_, txtTab2HighHour_, txtTab2HighMin_, txtTab2HtHigh_,
              txtTab2LowHour_, txtTab2LowMin_, txtTab2HtLow_})
-        box->clear();
+        gui::frame::ClearText(box);
     cboDay_->setCurrentIndex(-1);
     cboMonth_->setCurrentIndex(-1);
     vars_.Flag = 0;

@@ -49,7 +49,7 @@ constexpr const char* kMinutesTip = "Range 0 to 59";
 
 std::string ToStd(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
 
-void Fill(QLineEdit* box, const std::string& text)
+void Fill(FieldWidget* box, const std::string& text)
 {
     const QString value = FromStd(text);
     if (box && box->text() != value)
@@ -388,7 +388,7 @@ void Form24::cmdClear_Click()
              txtTimeEbb_, txtVelEbb_, txtTab2SlackFHour_, txtTab2SlackFMin_, txtTab2SlackEHour_, txtTab2SlackEMin_,
              txtTab2FloodHour_, txtTab2FloodMin_, txtTab2FloodMult_, txtTab2EbbHour_, txtTab2EbbMin_,
              txtTab2EbbMult_, txtSubStaNo_, txtSetFlood_, txtSetEbb_})
-        box->clear();
+        gui::frame::ClearText(box);
     for (QCheckBox* box : {chkSBF_.data(), chkF_.data(), chkSBE_.data(), chkE_.data()})
         box->setChecked(false);
     // Boxes that were not ticked ran no rule: with every time gone, none can
