@@ -659,6 +659,9 @@ struct TypingCase {
     const FieldSpec* spec;
     std::vector<FieldOptions> states;
     std::vector<std::string> writes = kWrites;
+    // The box takes a pasted "," beyond what keys make: only what typing
+    // reaches is held to KeysCouldMake.
+    bool pastedComma = false;
 };
 
 void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.label; }
@@ -686,6 +689,8 @@ TEST_P(KeysCouldMakeTest, IsExactlyWhatTypingReaches)
             if (blanksPass && text.starts_with(' '))
                 continue;
             const bool reached = typed.count(text) != 0;
+            if (!reached && c.pastedComma)
+                continue;
             if (core::frame::KeysCouldMake(*c.spec, options, text) != reached && ++mismatches <= 10)
                 ADD_FAILURE() << c.label << ", written \"" << from << "\": \"" << text << "\" "
                               << (reached ? "is" : "is not") << " reached by typing, KeysCouldMake says "
@@ -702,6 +707,7 @@ INSTANTIATE_TEST_SUITE_P(Families, KeysCouldMakeTest, ::testing::Values(
     TypingCase{"year", &kYear, {}},
     TypingCase{"decimal", &kLMin, {}},
     TypingCase{"decimal taking commas", &kCommaDecimal, {}},
+    TypingCase{"decimal taking a pasted comma", &kArcminPastedComma, {}, {"", "5,", ",5,", ".,", "-.-"}, true},
     TypingCase{"pressure in either unit", &kPressure, {Unit("in Hg"), Unit("mbar")}},
     // A switch of the mode empties the box: keys work in one mode at a time.
     TypingCase{"minutes in DM.m mode", &kHsMin, {kDmMode}},
