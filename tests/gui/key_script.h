@@ -1,6 +1,7 @@
 #pragma once
 
-// Keys typed into a box as a student types them, written as one script.
+// Keys typed into a box as a student types them, written as one script, and
+// text pasted or dropped into it.
 
 #include "dialog_catcher.h"
 #include "gui/frame/field_widget.h"
