@@ -55,15 +55,6 @@ constexpr const char* kMinutesTip = "Range 0 to 59";
 
 std::string ToStd(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
 
-/// Writes a fill-in into a box, which runs the box's change rule, only where
-/// the text changes.
-void Fill(FieldWidget* box, const std::string& text)
-{
-    const QString value = FromStd(text);
-    if (box && box->text() != value)
-        box->setText(value);
-}
-
 } // namespace
 
 Form23::Form23(gui::frame::Program& program) : ToolWindow(program, WindowId::Form23) {}

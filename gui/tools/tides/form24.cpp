@@ -49,13 +49,6 @@ constexpr const char* kMinutesTip = "Range 0 to 59";
 
 std::string ToStd(const QLineEdit* box) { return box ? box->text().toStdString() : std::string(); }
 
-void Fill(FieldWidget* box, const std::string& text)
-{
-    const QString value = FromStd(text);
-    if (box && box->text() != value)
-        box->setText(value);
-}
-
 /// The dotted line that sets Table 3B apart from the other methods.
 class DottedLine : public QWidget {
 public:

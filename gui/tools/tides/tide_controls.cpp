@@ -1,5 +1,7 @@
 #include "gui/tools/tides/tide_controls.h"
 
+#include "gui/frame/field_widget.h"
+
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
@@ -33,6 +35,13 @@ void Echo(QLineEdit* source, QLineEdit* echo)
         if (target)
             target->setText(text);
     });
+}
+
+void Fill(gui::frame::FieldWidget* box, const std::string& text)
+{
+    const QString value = gui::frame::FromStd(text);
+    if (box && box->text() != value)
+        box->setText(value);
 }
 
 } // namespace gui::tools::tides
