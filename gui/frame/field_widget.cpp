@@ -97,6 +97,21 @@ bool Vetoed(const QWidget* target)
     return !field->LeaveAllowed();
 }
 
+/// Whether a text dropped onto target goes in whole. A text box adds a
+/// dropped text to all it holds; the toolkit cuts what passes its own length
+/// limit and an entry box refuses a text past the design's, yet both accept
+/// the drop. A program that offers a move deletes the text it is told was
+/// taken, so a drop that would not go in whole must be refused.
+bool GoesInWhole(const QWidget* target, const QMimeData* data)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(target);
+    if (!box || !data || !data->hasText())
+        return true;
+    const auto* field = qobject_cast<const FieldWidget*>(box);
+    const int limit = field && field->maxLength() > 0 ? field->maxLength() : box->QLineEdit::maxLength();
+    return box->text().size() + data->text().size() <= limit;
+}
+
 QWidget* WidgetOfWindow(const QWindow* window)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -109,10 +124,13 @@ QWidget* WidgetOfWindow(const QWindow* window)
 /// Qt lets the focus go anywhere; the leave check needs a veto. While a field
 /// holds its window's focus and refuses to be left, this filter swallows the
 /// presses on the window's other focusable controls and buttons (a picture
-/// button takes no focus but acts all the same) and the access keys of its
-/// controls, so neither the focus moves nor the control acts. Presses are
-/// caught where the window receives them, before the toolkit hands the focus
-/// to the control under the mouse. One per application.
+/// button takes no focus but acts all the same), the access keys of its
+/// controls and the drags over any other control of the window, so neither
+/// the focus moves, nor the control acts, nor a dropped text lands. It also
+/// refuses a drag whose text would not go into its text box whole. The other
+/// program is told a refused drop was not taken, and keeps its text. Presses
+/// are caught where the window receives them, before the toolkit hands the
+/// focus to the control under the mouse. One per application.
 class LeaveGuard : public QObject {
 public:
     using QObject::QObject;
@@ -132,6 +150,17 @@ public:
         // Shortcuts of QShortcut and QAction objects move no focus: they pass.
         if (type == QEvent::Shortcut && watched->isWidgetType())
             return Vetoed(static_cast<QWidget*>(watched));
+        // Drag-enter, drag-move and drop events all derive from QDropEvent.
+        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
+            watched->isWidgetType()) {
+            auto* drag = static_cast<QDropEvent*>(event);
+            auto* target = static_cast<QWidget*>(watched);
+            if (!Vetoed(target) && GoesInWhole(target, drag->mimeData()))
+                return false;
+            drag->setDropAction(Qt::IgnoreAction);
+            drag->ignore();
+            return true;
+        }
         return false;
     }
 };
@@ -406,33 +435,8 @@ void ClearText(QLineEdit* box)
         box->clear();
 }
 
-bool FieldWidget::HeldElsewhere() const { return Vetoed(this); }
-
-void FieldWidget::dragEnterEvent(QDragEnterEvent* event)
-{
-    if (HeldElsewhere()) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::dragEnterEvent(event);
-}
-
-void FieldWidget::dragMoveEvent(QDragMoveEvent* event)
-{
-    if (HeldElsewhere()) {
-        event->ignore();
-        return;
-    }
-    QLineEdit::dragMoveEvent(event);
-}
-
 void FieldWidget::dropEvent(QDropEvent* event)
 {
-    // The drop would take the keyboard from a box that refuses to be left.
-    if (HeldElsewhere()) {
-        event->ignore();
-        return;
-    }
     // A dropped text is the student's, as a pasted one is: the box takes the
     // keyboard with it, so that a refused text is held there and no button
     // reads it.

@@ -26,9 +26,11 @@ namespace gui::frame {
 /// dropped text that keys the filter takes could not have made from what the
 /// program last wrote into the box; core::frame::TextRefused), and keeps the
 /// focus while its leave check refuses: Tab, a click on another control of the
-/// same window, an access key and a drop onto another box are then swallowed,
-/// so a clicked button's command does not run. A drop brings the focus with
-/// it, as a paste or a key has it. Closing the window is never held up.
+/// same window, an access key and a drop onto any other control of the window
+/// are then swallowed, so a clicked button's command does not run. A drop
+/// brings the focus with it, as a paste or a key has it; a dropped text that
+/// does not go in whole is refused to the program it came from, which keeps
+/// it. Closing the window is never held up.
 ///
 /// The program writes through setText and clear of this class, so that a
 /// write of the text the box already holds counts as its last write too.
@@ -113,8 +115,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool focusNextPrevChild(bool next) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     /// The toolkit's edit menu, without the shortcut names of keys the box drops.
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -132,8 +132,6 @@ private:
     void TextChanged();
     /// The program wrote the text the box holds.
     void WroteUnchanged();
-    /// Whether another box of the window holds the keyboard and refuses to be left.
-    bool HeldElsewhere() const;
 
     core::frame::FieldSpec spec_;
     QPointer<FieldWidget> paired_;

@@ -582,7 +582,7 @@ TEST(FieldWidget, ADropBringsTheKeyboard)
         Form form(kMinutes, 4);
         test::DialogCatcher catcher;
         form.next->setFocus();
-        ASSERT_TRUE(test::Drop(form.field, QString::fromLatin1(c.dropped)));
+        ASSERT_EQ(test::Drop(form.field, QString::fromLatin1(c.dropped)), Qt::CopyAction);
         EXPECT_EQ(form.field->text(), QString::fromLatin1(c.dropped));
         EXPECT_EQ(QApplication::focusWidget(), form.field);
         EXPECT_EQ(form.field->Colour(), c.refused ? BoxColour::Red : BoxColour::Normal);
@@ -606,12 +606,12 @@ TEST(FieldWidget, NoDropWhileAnotherBoxIsHeld)
     test::DialogCatcher catcher;
     QTest::keyClicks(form.field, "95");
     ASSERT_FALSE(form.field->LeaveAllowed());
-    EXPECT_FALSE(test::Drop(form.minutes, QStringLiteral("5")));
+    EXPECT_EQ(test::Drop(form.minutes, QStringLiteral("5")), Qt::IgnoreAction);
     EXPECT_EQ(form.minutes->text(), QString());
     EXPECT_EQ(QApplication::focusWidget(), form.field);
 
     QTest::keyClick(form.field, Qt::Key_Backspace);
-    EXPECT_TRUE(test::Drop(form.minutes, QStringLiteral("5")));
+    EXPECT_EQ(test::Drop(form.minutes, QStringLiteral("5")), Qt::CopyAction);
     EXPECT_EQ(form.minutes->text(), QStringLiteral("5"));
     EXPECT_EQ(QApplication::focusWidget(), form.minutes);
 }

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QString>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace test {
@@ -24,23 +25,37 @@ inline void Paste(QWidget* w, const QString& text)
     QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
 }
 
-/// Drops text onto the start of box, as the window hands a drag from another
-/// program to the control under the mouse: the drag enters, moves and is let
-/// go there. Returns whether the box took the drop.
-inline bool Drop(QWidget* box, const QString& text)
+/// Drops text onto the start of box from another program that offers the
+/// given actions, as the platform hands such a drag to the box's window: the
+/// drag enters the window and moves over the box, then is let go there,
+/// whatever the window said while it moved. Returns what the other program
+/// is told: the action taken, or Qt::IgnoreAction when the drop was not
+/// taken (the other program then keeps its text, also for a move). Some
+/// programs read the answer to the last move, others that to the drop: the
+/// two must agree.
+inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions offered = Qt::CopyAction)
 {
     QMimeData data;
     data.setText(text);
-    const QPoint at(1, box->height() / 2);
-    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(box, &drop);
-    return drop.isAccepted();
+    QWindow* window = box->window()->windowHandle();
+    EXPECT_NE(window, nullptr) << "the box's window is not shown";
+    if (!window)
+        return Qt::IgnoreAction;
+    const QPoint at = box->mapTo(box->window(), QPoint(1, box->height() / 2));
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+    if (enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction) {
+        move.setDropAction(enter.dropAction());
+        move.accept();
+    }
+    QApplication::sendEvent(window, &move);
+    const Qt::DropAction moved = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window, &drop);
+    const Qt::DropAction dropped = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    EXPECT_EQ(moved, dropped) << "the last move and the drop tell the other program apart";
+    return dropped;
 }
 
 /// Types a key script into w: plain characters, and in braces {bs}, {del},

@@ -221,7 +221,7 @@ TEST_F(WindowSweep, ADroppedLetterLetsNoButtonAct)
             ASSERT_NE(other, nullptr);
             other->setFocus();
             catcher.Clear();
-            ASSERT_TRUE(test::Drop(box, QStringLiteral("x")));
+            ASSERT_EQ(test::Drop(box, QStringLiteral("x")), Qt::CopyAction);
             ASSERT_EQ(box->text(), QStringLiteral("x") + held);
             ASSERT_EQ(QApplication::focusWidget(), box);
             EXPECT_EQ(box->Colour(), BoxColour::Red);

@@ -1,0 +1,142 @@
+// What a program that text is dragged from is told of its drop, through the
+// windows' own handling of a drag: the drag enters the window, moves over
+// the box and is let go there. The program offers only a move, so it
+// deletes its text when told the drop was taken: a text that did not go into
+// the box whole must be refused to it, and so must every drop onto a window
+// while one of its boxes holds the keyboard, but onto that box itself. Each
+// row has its control: the same drop that goes in, or lands while nothing
+// is held.
+
+#include "dialog_catcher.h"
+#include "program_fixture.h"
+#include "student_steps.h"
+#include "tests/core/box_colour_name.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using core::frame::BoxColour;
+using gui::frame::FieldWidget;
+using gui::frame::WindowId;
+using test::Open;
+using test::Step;
+using test::Steps;
+using test::Type;
+
+struct DropCase {
+    const char* label;
+    std::vector<Step> prepare;  // leaves the keyboard in a box of the window
+    WindowId window;
+    const char* box;            // dropped onto, a text box of window
+    const char* text;           // dropped onto its start from a program that offers only a move
+    bool taken;                 // else the box keeps what it held
+    bool refusedText = false;   // an entry box's text that lands red with "Out of Range"
+    friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.label; }
+};
+
+struct DropTest : test::ProgramFixture, ::testing::WithParamInterface<DropCase> {
+    test::DialogCatcher catcher;
+    test::Student student{program};
+};
+
+TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
+{
+    const DropCase& c = GetParam();
+    program.Show(WindowId::Form3);
+    for (const Step& step : c.prepare)
+        ASSERT_NO_FATAL_FAILURE(student.Do(step));
+    auto* box = student.Control<QLineEdit>(c.window, c.box);
+    ASSERT_NE(box, nullptr);
+    const QString before = box->text();
+    const QPointer<QWidget> keyboard = program.Window(c.window).focusWidget();
+    catcher.Clear();
+
+    const QString dropped = QString::fromLatin1(c.text);
+    const Qt::DropAction told = test::Drop(box, dropped, Qt::MoveAction);
+
+    EXPECT_EQ(told, c.taken ? Qt::MoveAction : Qt::IgnoreAction);
+    EXPECT_EQ(box->text(), c.taken ? dropped + before : before);
+    EXPECT_EQ(catcher.Texts().contains(QStringLiteral("Out of Range")), c.refusedText)
+        << catcher.Texts().join(" | ").toStdString();
+    auto* field = qobject_cast<FieldWidget*>(box);
+    if (field) {
+        EXPECT_STREQ(test::ColourName(field->Colour()),
+                     test::ColourName(c.refusedText ? BoxColour::Red : BoxColour::Normal));
+    }
+    if (!c.taken) {
+        EXPECT_EQ(program.Window(c.window).focusWidget(), keyboard.data()) << "a refused drop moved the keyboard";
+    } else if (field) {
+        EXPECT_EQ(program.Window(c.window).focusWidget(), box) << "a dropped text brings the keyboard";
+    }
+}
+
+constexpr WindowId kForm1 = WindowId::Form1, kForm7 = WindowId::Form7, kForm15 = WindowId::Form15,
+                   kForm16 = WindowId::Form16, kForm23 = WindowId::Form23, kForm24 = WindowId::Form24;
+
+// 60D = ST: the speed box holds four characters.
+const std::vector<Step> kDistance10 = {Open(kForm16), Type(kForm16, "txtDistance", "10")};
+const std::vector<Step> kSpeed12Distance10 = {Open(kForm16), Type(kForm16, "txtSpeed", "12"),
+                                              Type(kForm16, "txtDistance", "10")};
+// The keyboard left in the sight reduction's year, and in the favourite's
+// latitude.
+const std::vector<Step> kSightYear = {Open(kForm1), Type(kForm1, "txtYear", "2024")};
+const std::vector<Step> kFavourites = {Open(kForm7), Type(kForm7, "txtLDeg", "50")};
+
+INSTANTIATE_TEST_SUITE_P(WholeOrNotAtAll, DropTest, ::testing::Values(
+    DropCase{"60D=ST 12345 onto the empty speed", kDistance10, kForm16, "txtSpeed", "12345", false},
+    DropCase{"60D=ST 12.5 onto the empty speed", kDistance10, kForm16, "txtSpeed", "12.5", true},
+    DropCase{"60D=ST 345 before the speed's 12", kSpeed12Distance10, kForm16, "txtSpeed", "345", false},
+    DropCase{"60D=ST 3 before the speed's 12: refused, held and taken", kSpeed12Distance10, kForm16, "txtSpeed", "3",
+             true, true},
+    DropCase{"sight reduction a 7-digit time", kSightYear, kForm1, "txtTime", "1234567", false},
+    DropCase{"sight reduction a 6-digit time", kSightYear, kForm1, "txtTime", "123456", true},
+    DropCase{"sight reduction 12.345 onto the minutes", kSightYear, kForm1, "txtLMin", "12.345", false},
+    DropCase{"sight reduction 12.3 onto the minutes", kSightYear, kForm1, "txtLMin", "12.3", true},
+    DropCase{"favourite places a 36-character name", kFavourites, kForm7, "txtNewName",
+             "Harbour of the Northern Breakwater 1", false},
+    DropCase{"favourite places a 35-character name", kFavourites, kForm7, "txtNewName",
+             "Harbour of the Northern Breakwater.", true}));
+
+// A letter pasted into a box of the window: red, "Out of Range", the
+// keyboard held there.
+std::vector<Step> HeldIn(WindowId window, const char* box) { return {Open(window), Type(window, box, "{paste:x}")}; }
+// The same box given a text it takes.
+std::vector<Step> FreeIn(WindowId window, const char* box, const char* keys)
+{
+    return {Open(window), Type(window, box, keys)};
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldWindow, DropTest, ::testing::Values(
+    DropCase{"tides location, desired time held", HeldIn(kForm23, "txtDesTime"), kForm23, "txtLocation", "Boston",
+             false},
+    DropCase{"tides location", FreeIn(kForm23, "txtDesTime", "1200"), kForm23, "txtLocation", "Boston", true},
+    DropCase{"tides reference station, desired time held", HeldIn(kForm23, "txtDesTime"), kForm23, "txtRefSta", "Kiel",
+             false},
+    DropCase{"tides reference station", FreeIn(kForm23, "txtDesTime", "1200"), kForm23, "txtRefSta", "Kiel", true},
+    DropCase{"currents location, desired time held", HeldIn(kForm24, "txtDesTime"), kForm24, "txtLocation", "Boston",
+             false},
+    DropCase{"currents location", FreeIn(kForm24, "txtDesTime", "1200"), kForm24, "txtLocation", "Boston", true},
+    DropCase{"currents reference station, desired time held", HeldIn(kForm24, "txtDesTime"), kForm24, "txtRefSta",
+             "Kiel", false},
+    DropCase{"currents reference station", FreeIn(kForm24, "txtDesTime", "1200"), kForm24, "txtRefSta", "Kiel", true},
+    DropCase{"favourite places name, minutes held", HeldIn(kForm7, "txtLMin"), kForm7, "txtNewName", "Kiel", false},
+    DropCase{"favourite places name", FreeIn(kForm7, "txtLMin", "1"), kForm7, "txtNewName", "Kiel", true},
+    DropCase{"navigation math angle sum, minutes held", HeldIn(kForm15, "txtMin1"), kForm15, "txtResult", "1",
+             false},
+    DropCase{"navigation math angle sum", FreeIn(kForm15, "txtMin1", "1"), kForm15, "txtResult", "1", true},
+    DropCase{"tides year, desired time held", HeldIn(kForm23, "txtDesTime"), kForm23, "txtYear", "2024", false},
+    // The held box itself takes a drop, judged as ever.
+    DropCase{"tides desired time, held itself", HeldIn(kForm23, "txtDesTime"), kForm23, "txtDesTime", "1", true,
+             true},
+    // The hold is the window's own: the other window takes drops.
+    DropCase{"currents location, the tides' desired time held",
+             Steps({{Open(kForm24)}, HeldIn(kForm23, "txtDesTime")}), kForm24, "txtLocation", "Boston", true}));
+
+} // namespace
