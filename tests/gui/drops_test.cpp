@@ -7,8 +7,6 @@
 // row has its control: the same drop that goes in, or lands while nothing
 // is held.
 
-#include "dialog_catcher.h"
-#include "program_fixture.h"
 #include "student_steps.h"
 #include "tests/core/box_colour_name.h"
 
@@ -41,17 +39,13 @@ struct DropCase {
     friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.label; }
 };
 
-struct DropTest : test::ProgramFixture, ::testing::WithParamInterface<DropCase> {
-    test::DialogCatcher catcher;
-    test::Student student{program};
-};
+using DropTest = test::StepsFixture<DropCase>;
 
 TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
 {
     const DropCase& c = GetParam();
     program.Show(WindowId::Form3);
-    for (const Step& step : c.prepare)
-        ASSERT_NO_FATAL_FAILURE(student.Do(step));
+    ASSERT_NO_FATAL_FAILURE(student.Do(c.prepare));
     auto* box = student.Control<QLineEdit>(c.window, c.box);
     ASSERT_NE(box, nullptr);
     const QString before = box->text();

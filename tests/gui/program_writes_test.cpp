@@ -9,16 +9,12 @@
 // Each press is tried twice: into fresh boxes, and into boxes that hold an
 // earlier, different value (minutes not 0).
 
-#include "dialog_catcher.h"
 #include "student_steps.h"
 #include "gui/frame/field_widget.h"
-#include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
 #include "tests/core/box_colour_name.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,7 +24,6 @@
 namespace {
 
 using gui::frame::FieldWidget;
-using gui::frame::Program;
 using gui::frame::ToolWindow;
 using gui::frame::WindowId;
 using test::Choose;
@@ -67,21 +62,7 @@ void WriteFavourite()
     file.write(line);
 }
 
-class ProgramWritesTest : public ::testing::TestWithParam<std::tuple<WriteCase, Boxes>> {
-protected:
-    // The favourites file lives in the current folder: a folder of the test's own.
-    QTemporaryDir folder;
-    QString previousFolder = QDir::currentPath();
-    bool ended = false;
-    Program program{[this] { ended = true; }};
-    test::DialogCatcher catcher;
-    test::Student student{program};
-
-    ProgramWritesTest() { QDir::setCurrent(folder.path()); }
-    ~ProgramWritesTest() override { QDir::setCurrent(previousFolder); }
-
-    void Do(const Step& step) { student.Do(step); }
-};
+using ProgramWritesTest = test::StepsFixture<std::tuple<WriteCase, Boxes>>;
 
 TEST_P(ProgramWritesTest, NoBoxTurnsRedAndNoOtherMessage)
 {
@@ -89,14 +70,11 @@ TEST_P(ProgramWritesTest, NoBoxTurnsRedAndNoOtherMessage)
     WriteFavourite();
     program.Show(WindowId::Form3);
     if (boxes == Boxes::Earlier) {
-        for (const Step& step : c.earlier)
-            ASSERT_NO_FATAL_FAILURE(Do(step));
+        ASSERT_NO_FATAL_FAILURE(student.Do(c.earlier));
     }
-    for (const Step& step : c.prepare)
-        ASSERT_NO_FATAL_FAILURE(Do(step));
+    ASSERT_NO_FATAL_FAILURE(student.Do(c.prepare));
     ASSERT_TRUE(catcher.Texts().isEmpty()) << "while preparing: " << catcher.Texts().join(" | ").toStdString();
-    for (const Step& step : c.press)
-        ASSERT_NO_FATAL_FAILURE(Do(step));
+    ASSERT_NO_FATAL_FAILURE(student.Do(c.press));
     EXPECT_EQ(catcher.Texts(), c.messages) << catcher.Texts().join(" | ").toStdString();
     for (const auto& design : gui::frame::AllDesigns()) {
         const ToolWindow* window = program.Existing(design.id);

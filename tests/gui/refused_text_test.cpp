@@ -47,17 +47,13 @@ struct HeldCase {
     friend void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.label; }
 };
 
-struct RefusedTextTest : test::ProgramFixture, ::testing::WithParamInterface<HeldCase> {
-    test::DialogCatcher catcher;
-    test::Student student{program};
-};
+using RefusedTextTest = test::StepsFixture<HeldCase>;
 
 TEST_P(RefusedTextTest, IsHeldAndFeedsNoResult)
 {
     const HeldCase& c = GetParam();
     program.Show(WindowId::Form3);
-    for (const Step& step : c.prepare)
-        ASSERT_NO_FATAL_FAILURE(student.Do(step));
+    ASSERT_NO_FATAL_FAILURE(student.Do(c.prepare));
     catcher.Clear();
     ASSERT_NO_FATAL_FAILURE(student.Do(c.entry));
     auto* box = student.Control<FieldWidget>(c.entry.window, c.entry.name);

@@ -1,9 +1,12 @@
 #pragma once
 
 // What a student does across a program's windows, by window and control
-// names, written as a list of steps a table row can hold.
+// names, written as a list of steps a table row can hold, and the fixture of
+// such tables.
 
+#include "dialog_catcher.h"
 #include "key_script.h"
+#include "program_fixture.h"
 #include "gui/frame/field_widget.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
@@ -137,8 +140,26 @@ public:
         }
     }
 
+    /// Each step in turn, up to the first that fails fatally.
+    void Do(const std::vector<Step>& steps)
+    {
+        for (const Step& step : steps) {
+            Do(step);
+            if (::testing::Test::HasFatalFailure())
+                return;
+        }
+    }
+
 private:
     gui::frame::Program& program_;
+};
+
+/// A table of rows that each carry out steps on a program of their own,
+/// catching its messages.
+template <class Row>
+struct StepsFixture : ProgramFixture, ::testing::WithParamInterface<Row> {
+    DialogCatcher catcher;
+    Student student{program};
 };
 
 } // namespace test
