@@ -6,14 +6,14 @@
 
 class QLineEdit;
 class QWidget;
-
-// The controls the tide and current worksheets share: free-text boxes, the
-// grey boxes that echo the substation, and the fill-ins of their entry boxes. (The date lists and the captioned frame
-// of the method options are gui::frame's.)
 namespace gui::frame {
 class FieldWidget;
 }
 
+// The controls the tide and current worksheets share: free-text boxes, the
+// grey boxes that echo the substation, and the fill-ins of their entry boxes.
+// (The date lists and the captioned frame of the method options are
+// gui::frame's.)
 namespace gui::tools::tides {
 
 /// A free-text box (the location, the reference station).
