@@ -1,7 +1,8 @@
 // Latitude by Polaris against sights computed independently:
 // tests/data/polaris_reference.txt, made by tools/polaris_reference.py from
 // python3-erfa (Polaris's apparent place, sidereal time), the navigational
-// triangle for the true altitude and Bennett's refraction for hs.
+// triangle for the true altitude and Bennett's refraction for hs; for the
+// 1903 sights also a0 and the total from the tables' defining formulas.
 
 #include "core/tools/sight_reduction/polaris.h"
 #include "core/tools/sight_reduction/reduce_sight.h"
@@ -11,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,12 +30,18 @@ using core::frame::TextLine;
 constexpr double kPolarisLatitudeArcmin = 0.3;
 // Ho: the program's refraction formula against Bennett's, and hs to 1".
 constexpr double kHoArcmin = 0.1;
+// a0 rounded to 0.1' against the unrounded formula on the reference places.
+constexpr double kA0Arcmin = 0.06;
+// The total: three values each rounded to 0.1'.
+constexpr double kTotalArcmin = 0.16;
 
 struct PolarisSight {
     std::string name;
     sr::Form1Controls controls;
     double latitudeDeg = 0;
     double hoArcmin = 0;
+    std::optional<double> a0Arcmin;     // the table values, where the file has them
+    std::optional<double> totalArcmin;
     friend void PrintTo(const PolarisSight& s, std::ostream* os) { *os << s.name; }
 };
 
@@ -52,11 +62,15 @@ std::vector<PolarisSight> ReadSights()
     std::vector<PolarisSight> sights;
     for (const reference::Sight& r :
          reference::ReadSights("polaris_reference.txt", "# polaris reference: python3-erfa")) {
-        PolarisSight sight{r.name, PolarisControls(), 0, 0};
+        PolarisSight sight{r.name, PolarisControls(), 0, 0, std::nullopt, std::nullopt};
         for (const auto& [key, value] : r.entries)
             SetEntry(sight.controls, key, value);
         sight.latitudeDeg = r.expect.count("latitude") ? r.expect.at("latitude") : 0;
         sight.hoArcmin = r.expect.count("Ho") ? r.expect.at("Ho") : 0;
+        if (r.expect.count("a0"))
+            sight.a0Arcmin = r.expect.at("a0");
+        if (r.expect.count("total"))
+            sight.totalArcmin = r.expect.at("total");
         sights.push_back(sight);
     }
     return sights;
@@ -70,7 +84,30 @@ const std::vector<PolarisSight>& Sights()
 
 TEST(PolarisReference, FileHoldsTheSights)
 {
-    EXPECT_EQ(Sights().size(), 4u);
+    EXPECT_EQ(Sights().size(), 7u);
+}
+
+TEST(PolarisReference, EarlySightsTakeA0PastBothEnds)
+{
+    // Before about 1950 the polar distance exceeds the tables' 58.8', and a0
+    // leaves 0' ... 120'. The independent a0 of the 1903 sights lies above,
+    // within and below that range; FindsTheTrueLatitude holds ours to it.
+    int above = 0, within = 0, below = 0;
+    for (const PolarisSight& sight : Sights()) {
+        if (!sight.a0Arcmin)
+            continue;
+        EXPECT_TRUE(sight.totalArcmin.has_value()) << sight.name;
+        const double a0 = *sight.a0Arcmin;
+        if (a0 > 120 + kA0Arcmin)
+            ++above;
+        else if (a0 > 60 + kA0Arcmin && a0 < 120 - kA0Arcmin)
+            ++within;
+        else if (a0 < -kA0Arcmin)
+            ++below;
+    }
+    EXPECT_EQ(above, 1);
+    EXPECT_EQ(within, 1);
+    EXPECT_EQ(below, 1);
 }
 
 class PolarisLatitude : public ::testing::TestWithParam<std::size_t> {};
@@ -93,12 +130,17 @@ TEST_P(PolarisLatitude, FindsTheTrueLatitude)
     EXPECT_NEAR(vars.Ho, sight.hoArcmin, kHoArcmin) << sight.name;
     EXPECT_NEAR(polaris.PolarisLat * 60, sight.latitudeDeg * 60, kPolarisLatitudeArcmin)
         << sight.name << ": a0 " << polaris.a0 << " a1 " << polaris.a1 << " a2 " << polaris.a2;
+    if (sight.a0Arcmin) {
+        EXPECT_NEAR(polaris.a0, *sight.a0Arcmin, kA0Arcmin) << sight.name;
+        ASSERT_TRUE(sight.totalArcmin.has_value()) << sight.name;
+        EXPECT_NEAR(polaris.PolarisTotal, *sight.totalArcmin, kTotalArcmin) << sight.name;
+    }
     // The printed parts agree with the value.
     EXPECT_NEAR(polaris.PolarisLatDeg + polaris.PolarisLatMin / 60, polaris.PolarisLat, 0.05 / 60);
     EXPECT_NEAR(polaris.LatDiffDeg + polaris.LatDiffMin / 60, std::fabs(polaris.PolarisLat - vars.Lat), 0.05 / 60);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, PolarisLatitude, ::testing::Range<std::size_t>(0, 4),
+INSTANTIATE_TEST_SUITE_P(Reference, PolarisLatitude, ::testing::Range<std::size_t>(0, 7),
                          [](const ::testing::TestParamInfo<std::size_t>& info) {
                              return "sight" + std::to_string(info.param + 1);
                          });
@@ -316,6 +358,113 @@ TEST(DisplayPolaris, VariantsOfTheBlock)
         "EP Lo   5°07.5'E",
     };
     EXPECT_EQ(Block(c, vars, p), expected);
+}
+
+// ---- a0 and the total in degrees and minutes -----------------------------------------
+
+TEST(PolarisDegreesAndMinutes, SplitsTheValueRoundedToATenth)
+{
+    struct Case {
+        double arcmin;
+        std::int16_t deg;
+        double minArcmin;
+        const char* why;
+    };
+    const Case cases[] = {
+        {50.9, 0, 50.9, "under a degree"},
+        {60.0, 1, 0.0, "a whole degree"},
+        {71.3, 1, 11.3, "between 60' and 120'"},
+        {131.3, 2, 11.3, "past 120' (polar distance over 58.8')"},
+        {119.95, 2, 0.0, "rounds up to 120.0'"},
+        {56.3 + 1.8 + 1.9, 1, 0.0, "a sum just under 60' (59.99999...)"},
+        {59.94999, 0, 59.9, "rounds down to 59.9'"},
+        {-13.7, 0, -13.7, "negative under a degree"},
+        {-75.3, -1, -15.3, "negative past a degree"},
+        {-60.0, -1, 0.0, "minus a whole degree"},
+        {-0.9 + 0.3 + 0.6, 0, 0.0, "a sum a hair below zero"},
+    };
+    for (const Case& k : cases) {
+        std::int16_t deg = 99;
+        double minArcmin = 99;
+        sr::PolarisDegreesAndMinutes(k.arcmin, deg, minArcmin);
+        EXPECT_EQ(deg, k.deg) << k.why << ": " << k.arcmin;
+        EXPECT_NEAR(minArcmin, k.minArcmin, kTiny) << k.why << ": " << k.arcmin;
+    }
+}
+
+/// "a0" and "Total" lines as the block must print them: the label, "-" in
+/// column 48 when negative, the degrees in 49, the degree sign in 50.
+std::string A0Line(const std::string& signDegMin) { return std::string(41, ' ') + "a0    " + signDegMin; }
+std::string TotalLine(const std::string& signDegMin) { return std::string(38, ' ') + "Total    " + signDegMin; }
+
+TEST(DisplayPolaris, A0AndTheTotalInDegreesAndMinutesWhateverTheirSize)
+{
+    // Hand-set values; the display parts are formed as LatByPolaris forms them.
+    struct Case {
+        double a0;
+        double total;
+        std::string a0Text;     // from column 48
+        std::string totalText;
+    };
+    const Case cases[] = {
+        {50.9, 52.3, " 0°50.9'", " 0°52.3'"},
+        {71.3, 72.3, " 1°11.3'", " 1°12.3'"},
+        {131.3, 132.3, " 2°11.3'", " 2°12.3'"},
+        {119.9, 121.4, " 1°59.9'", " 2°01.4'"},
+        {56.3, 56.3 + 1.8 + 1.9, " 0°56.3'", " 1°00.0'"},
+        {-13.7, -12.3, "-0°13.7'", "-0°12.3'"},
+        {-0.9, -0.9 + 0.3 + 0.6, "-0°00.9'", " 0°00.0'"},
+    };
+    sr::Form1Controls c = PolarisControls();
+    c.txtLoDeg = "0";
+    c.txtLoMin = "00.0";
+    c.cboLo = "W";
+    sr::Form1Variables vars;
+    vars.LoMinNormalized = "00.0";
+    vars.Ho = 1800;
+    vars.HoDeg = 30;
+    vars.HoMin = 0;
+    for (const Case& k : cases) {
+        sr::PolarisVariables p;
+        p.a0 = k.a0;
+        sr::PolarisDegreesAndMinutes(k.a0, p.A0Deg, p.A0Min);
+        p.PolarisTotal = k.total;
+        sr::PolarisDegreesAndMinutes(k.total, p.PolarisTotalDeg, p.PolarisTotalMin);
+        p.PolarisCorr = k.total - 60;
+        const std::vector<std::string> lines = Block(c, vars, p);
+        ASSERT_EQ(lines.size(), 10u) << k.a0;
+        EXPECT_EQ(lines[2], A0Line(k.a0Text) + "                     Ho     30°00.0'") << k.a0;
+        EXPECT_EQ(lines[5], TotalLine(k.totalText)) << k.total;
+    }
+}
+
+TEST(DisplayPolaris, TheEarlySightsPrintA0AndTheTotalAsTheyAre)
+{
+    // Reviewed: the columns as in TheReferenceSightsBlock, "-" in column 48.
+    const std::string deg(core::frame::kDegreeSign);
+    const std::regex a0Line("^ {41}a0 {4}([ -])([0-9])" + deg + "([0-5][0-9]\\.[0-9])'( |$)");
+    const std::regex totalLine("^ {38}Total {4}([ -])([0-9])" + deg + "([0-5][0-9]\\.[0-9])'( |$)");
+    const auto printed = [](const std::smatch& m) {
+        return (m[1] == "-" ? -1 : 1) * (std::stoi(m[2]) * 60 + std::stod(m[3]));
+    };
+    int early = 0;
+    for (const PolarisSight& sight : Sights()) {
+        if (!sight.a0Arcmin)
+            continue;
+        ++early;
+        sr::Form1Controls c = sight.controls;
+        sr::Form1Variables vars;
+        sr::PolarisVariables polaris;
+        ASSERT_TRUE(sr::LatByPolaris(c, vars, polaris).found) << sight.name;
+        const std::vector<std::string> lines = Block(c, vars, polaris);
+        ASSERT_EQ(lines.size(), 10u) << sight.name;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(lines[2], m, a0Line)) << sight.name << ":\n" << lines[2];
+        EXPECT_NEAR(printed(m), polaris.a0, kTiny) << sight.name << ": " << lines[2];
+        ASSERT_TRUE(std::regex_search(lines[5], m, totalLine)) << sight.name << ":\n" << lines[5];
+        EXPECT_NEAR(printed(m), polaris.PolarisTotal, kHalfTenthArcmin + kTiny) << sight.name << ": " << lines[5];
+    }
+    EXPECT_EQ(early, 3);
 }
 
 } // namespace

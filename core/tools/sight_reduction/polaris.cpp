@@ -58,6 +58,18 @@ void SignedMinutes(double angle, double& deg, double& min)
 
 std::string Deg() { return std::string(kDegreeSign); }
 
+/// a0 or the total from its display parts: "-" in column 48 when negative,
+/// the degrees in column 49, the degree sign in 50.
+void PrintDegreesAndMinutes(std::vector<core::frame::PrintItem>& items, std::int16_t deg, double minArcmin)
+{
+    if (deg < 0 || minArcmin < 0) {
+        items.push_back(Tab(48));
+        items.push_back(Text("-"));
+    }
+    items.push_back(Tab(49));
+    items.push_back(Text(FormatNumber(std::abs(deg), "0") + Deg() + FormatNumber(std::fabs(minArcmin), "00.0") + "'"));
+}
+
 /// "Corr (" is followed by the sign and the magnitude, with `gap` blanks between.
 std::string CorrText(double corrArcmin, std::string_view gap)
 {
@@ -77,6 +89,14 @@ PolarisOutcome Refuse(PolarisOutcome out, std::string_view message)
 }
 
 } // namespace
+
+void PolarisDegreesAndMinutes(double arcmin, std::int16_t& deg, double& minArcmin)
+{
+    const double tenths = std::round(arcmin * 10);
+    const double restTenths = std::fmod(tenths, 600);  // exact, signed like tenths
+    deg = Whole<std::int16_t>((tenths - restTenths) / 600);
+    minArcmin = restTenths / 10;
+}
 
 void GreenwichForPolaris(Form1Variables& s, int year, int month)
 {
@@ -209,13 +229,10 @@ PolarisOutcome LatByPolaris(Form1Controls& controls, Form1Variables& vars, Polar
     const double q = 0.5 * pDeg * std::sin(pDeg * toRad) * sinTh * sinTh;
     const double tan50 = std::tan(kTableLatitudeDeg * toRad);
     p.a0 = Tenth(60 * (q * tan50 - pDeg * std::cos(th * toRad)) + kA0ConstantArcmin);
-    if (p.a0 >= 60) {
-        p.A0Deg = 1;
-        p.A0Min = p.a0 - 60;
-    } else {
-        p.A0Deg = 0;
-        p.A0Min = p.a0;
-    }
+    // 58.8' keeps a0 within 0' to 120' only while the polar distance is under
+    // 58.8' (from about 1950); earlier years go past both ends, so the degrees
+    // shown are not just 0 or 1.
+    PolarisDegreesAndMinutes(p.a0, p.A0Deg, p.A0Min);
     p.ApproxLat = DrLatitudeEntered(c) ? s.Lat : s.Ho / 60;
     p.a1 = Tenth(60 * q * (std::tan(p.ApproxLat * toRad) - tan50) + kA1A2ConstantArcmin);
     const double thInstant = shaInstant + p.PolarisLHAAries;
@@ -223,14 +240,8 @@ PolarisOutcome LatByPolaris(Form1Controls& controls, Form1Variables& vars, Polar
                  + kA1A2ConstantArcmin);
 
     // 10: the total and the correction from Ho.
-    p.PolarisTotal = 60 * p.A0Deg + p.A0Min + p.a1 + p.a2;
-    if (p.PolarisTotal >= 60) {
-        p.PolarisTotalDeg = 1;
-        p.PolarisTotalMin = p.PolarisTotal - 60;
-    } else {
-        p.PolarisTotalDeg = 0;
-        p.PolarisTotalMin = p.PolarisTotal;
-    }
+    p.PolarisTotal = p.a0 + p.a1 + p.a2;
+    PolarisDegreesAndMinutes(p.PolarisTotal, p.PolarisTotalDeg, p.PolarisTotalMin);
     p.PolarisCorr = p.PolarisTotal - 60;
 
     // 11-12: the latitude and its difference from the DR.
@@ -278,9 +289,10 @@ void DisplayPolaris(const Form1Controls& c, const Form1Variables& s, const Polar
 
     // 3: a0, Ho (a minus sign in the column before its degrees).
     {
-        std::vector<core::frame::PrintItem> items = {
-            Tab(42), Text("a0     " + FormatNumber(p.A0Deg, "0") + deg + FormatNumber(p.A0Min, "00.0") + "'"),
-            Tab(77), Text("Ho     ")};
+        std::vector<core::frame::PrintItem> items = {Tab(42), Text("a0")};
+        PrintDegreesAndMinutes(items, p.A0Deg, p.A0Min);
+        items.push_back(Tab(77));
+        items.push_back(Text("Ho     "));
         if (s.Ho < 0) {
             items.push_back(Tab(RightAlignColumn(86, hoDeg)));
             items.push_back(Text("-"));
@@ -297,19 +309,20 @@ void DisplayPolaris(const Form1Controls& c, const Form1Variables& s, const Polar
                   Tab(RightAlignColumn(87, latDeg)), Text(latText)});
 
     // 6-7: the total less 1 deg; the DR latitude and the difference.
-    const std::string total =
-        FormatNumber(p.PolarisTotalDeg, "0") + deg + FormatNumber(p.PolarisTotalMin, "00.0") + "'";
+    std::vector<core::frame::PrintItem> totalItems = {Tab(39), Text("Total")};
+    PrintDegreesAndMinutes(totalItems, p.PolarisTotalDeg, p.PolarisTotalMin);
     if (drLatitude) {
         const double drDeg = FieldValue(c.txtLDeg);
-        canvas.Print({Tab(39), Text("Total"), Tab(49), Text(total), Tab(73), Text("DR Lat   "),
-                      Tab(RightAlignColumn(87, drDeg)),
-                      Text(FormatNumber(drDeg, "0") + deg + FormatNumber(FieldValue(s.LMinNormalized), "00.0") + "'"
-                           + c.cboL)});
+        totalItems.insert(totalItems.end(),
+                          {Tab(73), Text("DR Lat   "), Tab(RightAlignColumn(87, drDeg)),
+                           Text(FormatNumber(drDeg, "0") + deg + FormatNumber(FieldValue(s.LMinNormalized), "00.0")
+                                + "'" + c.cboL)});
+        canvas.Print(totalItems);
         canvas.Print({Tab(41), Text("    (-) 1" + deg + "00.0'"), Tab(73), Text("l diff"),
                       Tab(RightAlignColumn(87, p.LatDiffDeg)),
                       Text(FormatNumber(p.LatDiffDeg, "0") + deg + FormatNumber(p.LatDiffMin, "00.0") + "'")});
     } else {
-        canvas.Print({Tab(39), Text("Total"), Tab(49), Text(total)});
+        canvas.Print(totalItems);
         canvas.Print({Tab(41), Text("    (-) 1" + deg + "00.0'")});
     }
 

@@ -38,14 +38,14 @@ struct PolarisVariables {
     std::int16_t PolarisLHAAriesDeg = 0;
     double PolarisLHAAriesMin = 0;      ///< rounded to 0.1', 60.0 carried
     double a0 = 0;                      ///< a multiple of 0.1'
-    std::int16_t A0Deg = 0;             ///< 1 when a0 >= 60', else 0
-    double A0Min = 0;
+    std::int16_t A0Deg = 0;             ///< whole degrees of a0, toward zero, signed (see PolarisDegreesAndMinutes)
+    double A0Min = 0;                   ///< the minutes left, 00.0 ... 59.9, signed like a0
     double a1 = 0;
     double a2 = 0;
     double ApproxLat = 0;               ///< latitude a1 was formed with: the DR's, or Ho / 60 without one
     double PolarisTotal = 0;            ///< a0 + a1 + a2
-    std::int16_t PolarisTotalDeg = 0;   ///< 1 when the total is 60' or more, else 0
-    double PolarisTotalMin = 0;
+    std::int16_t PolarisTotalDeg = 0;   ///< whole degrees of the total, toward zero, signed
+    double PolarisTotalMin = 0;         ///< the minutes left, 00.0 ... 59.9, signed like the total
     double PolarisCorr = 0;             ///< PolarisTotal - 60': from Ho to the latitude
     double PolarisLat = 0;              ///< the latitude found, north positive
     double PolarisLatDeg = 0;           ///< whole degrees toward zero, signed
@@ -72,6 +72,13 @@ struct PolarisOutcome {
     // is neither saved for a fix nor drawn) and the time-diagram labels lblM
     // and lblSmallm, and prints the written form and then DisplayPolaris.
 };
+
+/// The display parts of a0 or of the total, from `arcmin` rounded to 0.1'
+/// (half away from zero): whole degrees toward zero and the minutes left,
+/// |minutes| from 00.0 to 59.9, both signed like the value. So 131.3' is
+/// 2 deg 11.3', -13.7' is -0 deg 13.7' (deg 0, minutes -13.7), and a sum
+/// of 59.99999...' is 1 deg 00.0', never 0 deg 60.0'.
+void PolarisDegreesAndMinutes(double arcmin, std::int16_t& deg, double& minArcmin);
 
 /// GreenwichForPolaris: the almanac's date quantities for the 15th of `month`
 /// of `year`: ZTYear, UTYear, ZTLeap, UTLeap (Gregorian rule), MonthLengths,
@@ -113,6 +120,8 @@ inline constexpr double kPolarisBlockTopTwips = 6460;
 /// y 6460 at the left margin in the canvas's current font: the written form
 /// sets "Courier New" before, whose character columns the layout counts. The
 /// "DR Lat" and "l diff" lines appear only when a latitude box holds text.
+/// a0 and the total print from their display parts, their degree sign in
+/// column 50 and a "-" in column 48 when negative.
 void DisplayPolaris(const Form1Controls& controls, const Form1Variables& vars, const PolarisVariables& polaris,
                     core::frame::Canvas& canvas);
 
