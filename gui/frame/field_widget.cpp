@@ -97,19 +97,49 @@ bool Vetoed(const QWidget* target)
     return !field->LeaveAllowed();
 }
 
-/// Whether a text dropped onto target goes in whole. A text box adds a
+/// The text box a drag over target would drop into; nullptr where the
+/// control takes no dragged text anyway.
+const QLineEdit* DropBox(const QWidget* target)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(target);
+    return box && !box->isReadOnly() ? box : nullptr;
+}
+
+/// What a drag brings to a text box, as far as the box's verdict needs it.
+/// Between programs every reading of the dragged data is a round trip that
+/// blocks until the other program answers, so a drag is read once when it
+/// enters a box and its moves there are answered from this.
+struct DraggedText {
+    QPointer<const QWidget> target;
+    const QMimeData* data = nullptr;
+    bool text = false;      ///< the drag offers text
+    qsizetype length = 0;
+
+    static DraggedText Read(const QWidget* target, const QMimeData* data)
+    {
+        DraggedText read{target, data};
+        if (DropBox(target) && data && data->hasText()) {
+            read.text = true;
+            read.length = data->text().size();
+        }
+        return read;
+    }
+};
+
+/// Whether a dragged text goes into its box whole. A text box adds a
 /// dropped text to all it holds; the toolkit cuts what passes its own length
 /// limit and an entry box refuses a text past the design's, yet both accept
 /// the drop. A program that offers a move deletes the text it is told was
-/// taken, so a drop that would not go in whole must be refused.
-bool GoesInWhole(const QWidget* target, const QMimeData* data)
+/// taken, so a drop that would not go in whole must be refused, and so must
+/// an empty text, which adds nothing.
+bool GoesInWhole(const DraggedText& dragged)
 {
-    const auto* box = qobject_cast<const QLineEdit*>(target);
-    if (!box || !data || !data->hasText())
+    const QLineEdit* box = dragged.target ? DropBox(dragged.target) : nullptr;
+    if (!box || !dragged.text)
         return true;
     const auto* field = qobject_cast<const FieldWidget*>(box);
     const int limit = field && field->maxLength() > 0 ? field->maxLength() : box->QLineEdit::maxLength();
-    return box->text().size() + data->text().size() <= limit;
+    return dragged.length > 0 && box->text().size() + dragged.length <= limit;
 }
 
 QWidget* WidgetOfWindow(const QWindow* window)
@@ -147,22 +177,45 @@ public:
             QWidget* target = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
             return target && ActsOnClick(target, top) && Vetoed(target);
         }
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        switch (type) {
         // Shortcuts of QShortcut and QAction objects move no focus: they pass.
-        if (type == QEvent::Shortcut && watched->isWidgetType())
-            return Vetoed(static_cast<QWidget*>(watched));
+        case QEvent::Shortcut:
+            return Vetoed(widget);
         // Drag-enter, drag-move and drop events all derive from QDropEvent.
-        if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) &&
-            watched->isWidgetType()) {
-            auto* drag = static_cast<QDropEvent*>(event);
-            auto* target = static_cast<QWidget*>(watched);
-            if (!Vetoed(target) && GoesInWhole(target, drag->mimeData()))
-                return false;
-            drag->setDropAction(Qt::IgnoreAction);
-            drag->ignore();
-            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+            return DropRefused(widget, type, *static_cast<QDropEvent*>(event));
+        case QEvent::DragLeave:
+            if (dragged_.target == widget)
+                dragged_ = {};
+            return false;
+        default:
+            return false;
         }
-        return false;
     }
+
+private:
+    /// Judges a drag over a control: the drag's text is read when it enters
+    /// the control and at the drop, never while it moves.
+    bool DropRefused(QWidget* target, QEvent::Type type, QDropEvent& drag)
+    {
+        if (type != QEvent::DragMove || dragged_.target != target || dragged_.data != drag.mimeData())
+            dragged_ = DraggedText::Read(target, drag.mimeData());
+        const bool taken = !Vetoed(target) && GoesInWhole(dragged_);
+        if (type == QEvent::Drop)
+            dragged_ = {};
+        if (taken)
+            return false;
+        drag.setDropAction(Qt::IgnoreAction);
+        drag.ignore();
+        return true;
+    }
+
+    DraggedText dragged_;
 };
 
 void EnsureLeaveGuard()

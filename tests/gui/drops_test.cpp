@@ -1,11 +1,13 @@
-// What a program that text is dragged from is told of its drop, through the
-// windows' own handling of a drag: the drag enters the window, moves over
-// the box and is let go there. The program offers only a move, so it
+// What a program that text is dragged from is told, through the windows'
+// own handling of a drag: the drag enters the window, moves across the box
+// and is let go there, or leaves. The program offers only a move, so it
 // deletes its text when told the drop was taken: a text that did not go into
 // the box whole must be refused to it, and so must every drop onto a window
-// while one of its boxes holds the keyboard, but onto that box itself. Each
-// row has its control: the same drop that goes in, or lands while nothing
-// is held.
+// while one of its boxes holds the keyboard, but onto that box itself. Every
+// move answers as the drop would, without reading the dragged text again:
+// between programs each reading blocks until the other program answers. Each
+// row has its control: the same drop that goes in, or lands while nothing is
+// held.
 
 #include "student_steps.h"
 #include "tests/core/box_colour_name.h"
@@ -39,18 +41,27 @@ struct DropCase {
     friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.label; }
 };
 
-using DropTest = test::StepsFixture<DropCase>;
+struct DropTest : test::StepsFixture<DropCase> {
+    /// Carries out the row's preparation and returns the box it drops onto.
+    QLineEdit* Prepare()
+    {
+        program.Show(WindowId::Form3);
+        student.Do(GetParam().prepare);
+        if (HasFatalFailure())
+            return nullptr;
+        auto* box = student.Control<QLineEdit>(GetParam().window, GetParam().box);
+        catcher.Clear();
+        return box;
+    }
+};
 
 TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
 {
     const DropCase& c = GetParam();
-    program.Show(WindowId::Form3);
-    ASSERT_NO_FATAL_FAILURE(student.Do(c.prepare));
-    auto* box = student.Control<QLineEdit>(c.window, c.box);
+    QLineEdit* box = Prepare();
     ASSERT_NE(box, nullptr);
     const QString before = box->text();
     const QPointer<QWidget> keyboard = program.Window(c.window).focusWidget();
-    catcher.Clear();
 
     const QString dropped = QString::fromLatin1(c.text);
     const Qt::DropAction told = test::Drop(box, dropped, Qt::MoveAction);
@@ -71,6 +82,26 @@ TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
     }
 }
 
+// The same drag taken away again: its moves answered what the drop would
+// have done, and nothing changed.
+TEST_P(DropTest, ADragThatLeavesChangesNothing)
+{
+    const DropCase& c = GetParam();
+    QLineEdit* box = Prepare();
+    ASSERT_NE(box, nullptr);
+    const QString before = box->text();
+    const QPointer<QWidget> keyboard = program.Window(c.window).focusWidget();
+
+    const test::DragAnswers answers = test::Drag(box, QString::fromLatin1(c.text), Qt::MoveAction, false);
+
+    for (const Qt::DropAction moved : answers.moves)
+        EXPECT_EQ(moved, c.taken ? Qt::MoveAction : Qt::IgnoreAction);
+    EXPECT_EQ(answers.readsWhileMoving, 0);
+    EXPECT_EQ(box->text(), before);
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
+    EXPECT_EQ(program.Window(c.window).focusWidget(), keyboard.data());
+}
+
 constexpr WindowId kForm1 = WindowId::Form1, kForm7 = WindowId::Form7, kForm15 = WindowId::Form15,
                    kForm16 = WindowId::Form16, kForm23 = WindowId::Form23, kForm24 = WindowId::Form24;
 
@@ -86,6 +117,7 @@ const std::vector<Step> kFavourites = {Open(kForm7), Type(kForm7, "txtLDeg", "50
 INSTANTIATE_TEST_SUITE_P(WholeOrNotAtAll, DropTest, ::testing::Values(
     DropCase{"60D=ST 12345 onto the empty speed", kDistance10, kForm16, "txtSpeed", "12345", false},
     DropCase{"60D=ST 12.5 onto the empty speed", kDistance10, kForm16, "txtSpeed", "12.5", true},
+    DropCase{"60D=ST an empty text onto the speed", kDistance10, kForm16, "txtSpeed", "", false},
     DropCase{"60D=ST 345 before the speed's 12", kSpeed12Distance10, kForm16, "txtSpeed", "345", false},
     DropCase{"60D=ST 3 before the speed's 12: refused, held and taken", kSpeed12Distance10, kForm16, "txtSpeed", "3",
              true, true},

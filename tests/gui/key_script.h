@@ -16,6 +16,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace test {
 
 /// Puts text on the clipboard and pastes it with Shift+Insert.
@@ -25,37 +27,86 @@ inline void Paste(QWidget* w, const QString& text)
     QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
 }
 
-/// Drops text onto the start of box from another program that offers the
-/// given actions, as the platform hands such a drag to the box's window: the
-/// drag enters the window and moves over the box, then is let go there,
-/// whatever the window said while it moved. Returns what the other program
-/// is told: the action taken, or Qt::IgnoreAction when the drop was not
-/// taken (the other program then keeps its text, also for a move). Some
-/// programs read the answer to the last move, others that to the drop: the
-/// two must agree.
-inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions offered = Qt::CopyAction)
+/// Dragged text that counts how often it is read: between programs every
+/// reading is a round trip to the program the drag came from.
+class CountedText : public QMimeData {
+public:
+    explicit CountedText(const QString& text) { setText(text); }
+    int Reads() const { return reads_; }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        ++reads_;
+        return QMimeData::retrieveData(mimeType, type);
+    }
+
+private:
+    mutable int reads_ = 0;
+};
+
+/// What another program that text is dragged from is told, and how often its
+/// text was read while the drag moved over the box.
+struct DragAnswers {
+    std::vector<Qt::DropAction> moves;              ///< the answer to each move
+    Qt::DropAction dropped = Qt::IgnoreAction;      ///< to the drop, if it was let go
+    int readsWhileMoving = 0;
+};
+
+/// Drags text from another program that offers the given actions over box,
+/// as the platform hands such a drag to the box's window: the drag enters the
+/// window and moves across the box and back to its start, then is let go
+/// there or leaves the window. A move carries the answer to the last one.
+/// The answers are the action taken, or Qt::IgnoreAction when the drop was
+/// not taken (the other program then keeps its text, also for a move).
+inline DragAnswers Drag(QWidget* box, const QString& text, Qt::DropActions offered, bool letGo)
 {
-    QMimeData data;
-    data.setText(text);
+    DragAnswers answers;
+    CountedText data(text);
     QWindow* window = box->window()->windowHandle();
     EXPECT_NE(window, nullptr) << "the box's window is not shown";
     if (!window)
-        return Qt::IgnoreAction;
-    const QPoint at = box->mapTo(box->window(), QPoint(1, box->height() / 2));
-    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
+        return answers;
+    const auto at = [box](int x) { return box->mapTo(box->window(), QPoint(x, box->height() / 2)); };
+    QDragEnterEvent enter(at(1), offered, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window, &enter);
-    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, Qt::NoModifier);
-    if (enter.isAccepted() && enter.dropAction() != Qt::IgnoreAction) {
-        move.setDropAction(enter.dropAction());
-        move.accept();
+    const int readsAtEnter = data.Reads();
+    Qt::DropAction last = enter.isAccepted() ? enter.dropAction() : Qt::IgnoreAction;
+    for (const int x : {1, box->width() / 3, box->width() * 2 / 3, box->width() - 2, 1}) {
+        QDragMoveEvent move(at(x), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        if (last != Qt::IgnoreAction) {
+            move.setDropAction(last);
+            move.accept();
+        } else {
+            move.setDropAction(Qt::IgnoreAction);
+        }
+        QApplication::sendEvent(window, &move);
+        last = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+        answers.moves.push_back(last);
     }
-    QApplication::sendEvent(window, &move);
-    const Qt::DropAction moved = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
-    QDropEvent drop(QPointF(at), offered, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(window, &drop);
-    const Qt::DropAction dropped = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
-    EXPECT_EQ(moved, dropped) << "the last move and the drop tell the other program apart";
-    return dropped;
+    answers.readsWhileMoving = data.Reads() - readsAtEnter;
+    if (letGo) {
+        QDropEvent drop(QPointF(at(1)), offered, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window, &drop);
+        answers.dropped = drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+    } else {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(window, &leave);
+    }
+    return answers;
+}
+
+/// Drops text onto the start of box from another program (see Drag) and
+/// returns what it is told. Some programs read the answer to the last move,
+/// others that to the drop: every move must answer as the drop does, and no
+/// move may read the text.
+inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions offered = Qt::CopyAction)
+{
+    const DragAnswers answers = Drag(box, text, offered, true);
+    for (const Qt::DropAction moved : answers.moves)
+        EXPECT_EQ(moved, answers.dropped) << "a move and the drop tell the other program apart";
+    EXPECT_EQ(answers.readsWhileMoving, 0) << "the moves read the dragged text";
+    return answers.dropped;
 }
 
 /// Types a key script into w: plain characters, and in braces {bs}, {del},
