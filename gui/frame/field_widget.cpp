@@ -60,19 +60,16 @@ std::optional<char32_t> CharacterCode(const QKeyEvent& event)
     return text.at(0).unicode();
 }
 
-/// The design's maximum length, applied to typing and pasting only: a
-/// program write runs no validation that could undo it.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(const int& maxLength, QObject* parent) : QValidator(parent), maxLength_(maxLength) {}
-    State validate(QString& input, int&) const override
-    {
-        return maxLength_ > 0 && input.size() > maxLength_ ? Invalid : Acceptable;
-    }
-
-private:
-    const int& maxLength_;
-};
+/// Whether after is before with one run of characters taken out (or before itself).
+bool IsDeletionFrom(const QString& before, const QString& after)
+{
+    if (after.size() > before.size())
+        return false;
+    qsizetype same = 0;
+    while (same < after.size() && after[same] == before[same])
+        ++same;
+    return QStringView(before).mid(same + before.size() - after.size()) == QStringView(after).mid(same);
+}
 
 /// Whether a press on target acts: it takes the focus on a click, or it is a
 /// button that acts without taking the focus (the print button's picture).
@@ -229,9 +226,21 @@ void EnsureLeaveGuard()
 
 } // namespace
 
+/// The design's maximum length, as the toolkit's check of every change the
+/// student makes, whichever way the text came: a change it refuses is
+/// undone before anything sees it.
+class FieldWidget::LengthRule : public QValidator {
+public:
+    explicit LengthRule(FieldWidget& box) : QValidator(&box), box_(box) {}
+    State validate(QString& input, int&) const override { return box_.LengthTakes(input) ? Acceptable : Invalid; }
+
+private:
+    const FieldWidget& box_;
+};
+
 FieldWidget::FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent) : QLineEdit(parent), spec_(spec)
 {
-    setValidator(new LengthLimit(maxLength_, this));
+    setValidator(new LengthRule(*this));
     // The toolkit signals an edit of the student's just before the change
     // itself; a change without it is the program's.
     connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
@@ -241,10 +250,28 @@ FieldWidget::FieldWidget(const core::frame::FieldSpec& spec, QWidget* parent) : 
 
 void FieldWidget::setMaxLength(int maxLength) { maxLength_ = maxLength > 0 ? maxLength : 0; }
 
+bool FieldWidget::LengthTakes(const QString& text) const
+{
+    // The toolkit undoes a refused change only where the text before it was
+    // taken: the program's own long text must be, or a paste behind it would
+    // stand. Past the length a box keeps what it is given back, and what
+    // deleting from that leaves; nothing enters it.
+    return maxLength_ == 0 || text.size() <= maxLength_ || lengthExempt_ || IsDeletionFrom(shown_, text);
+}
+
+void FieldWidget::GiveBack(void (QLineEdit::*giveBack)())
+{
+    lengthExempt_ = true;
+    (this->*giveBack)();
+    lengthExempt_ = false;
+}
+
 void FieldWidget::setText(const QString& text)
 {
     const bool unchanged = text == this->text();
+    lengthExempt_ = true;
     QLineEdit::setText(text);
+    lengthExempt_ = false;
     if (unchanged)
         WroteUnchanged();
 }
@@ -335,6 +362,9 @@ bool FieldWidget::LeaveAllowed() const
 
 void FieldWidget::TextChanged()
 {
+    // The toolkit has judged the change; what the check and hooks write is judged anew.
+    lengthExempt_ = false;
+    shown_ = text();
     if (!std::exchange(edited_, false))
         lastWrite_ = RuleText(text());
     RunChangeCheck();
@@ -432,7 +462,12 @@ void FieldWidget::keyPressEvent(QKeyEvent* event)
     }
     const auto code = spec_.keyFilter ? CharacterCode(*event) : std::nullopt;
     if (!code) {
-        QLineEdit::keyPressEvent(event);
+        if (event->matches(QKeySequence::Undo))
+            GiveBack(&QLineEdit::undo);
+        else if (event->matches(QKeySequence::Redo))
+            GiveBack(&QLineEdit::redo);
+        else
+            QLineEdit::keyPressEvent(event);
         return;
     }
     event->accept();
@@ -470,10 +505,21 @@ void FieldWidget::contextMenuEvent(QContextMenuEvent* event)
     QMenu* menu = createStandardContextMenu();
     // Each entry's text names its shortcut after a tab; the entries stay, the
     // names of shortcuts the filter drops go (Ctrl+Z, Ctrl+V, Ctrl+A...).
+    // Undo and Redo give back a text the box held, as the keys do.
     for (QAction* action : menu->actions()) {
         const QString entry = action->text();
         const qsizetype tab = entry.indexOf(u'\t');
-        if (tab >= 0 && DropsKey(QKeySequence::fromString(entry.mid(tab + 1), QKeySequence::NativeText)))
+        if (tab < 0)
+            continue;
+        const QKeySequence keys = QKeySequence::fromString(entry.mid(tab + 1), QKeySequence::NativeText);
+        for (const auto& [standard, giveBack] : {std::pair(QKeySequence::Undo, &QLineEdit::undo),
+                                                std::pair(QKeySequence::Redo, &QLineEdit::redo)}) {
+            if (QKeySequence::keyBindings(standard).contains(keys)) {
+                disconnect(action, &QAction::triggered, nullptr, nullptr);
+                connect(action, &QAction::triggered, this, [this, giveBack] { GiveBack(giveBack); });
+            }
+        }
+        if (DropsKey(keys))
             action->setText(entry.left(tab));
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

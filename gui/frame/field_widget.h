@@ -85,9 +85,12 @@ public:
         leaveRule_ = rule ? LeaveRule([rule = std::move(rule)](std::string_view) { return rule(); }) : LeaveRule();
     }
 
-    /// The design's maximum length limits what is typed or pasted; text set by
-    /// the program is never cut, so its change check sees all of it. Hides
-    /// QLineEdit's own limit, which would cut program writes (0 = no limit).
+    /// The design's maximum length limits what is typed, pasted or dropped; text
+    /// set by the program is never cut, so its change check sees all of it.
+    /// While the box holds more than its length, nothing enters it; a deletion,
+    /// and a paste over a selection that leaves the text within the length, are
+    /// taken. Hides QLineEdit's own limit, which would cut program writes (0 =
+    /// no limit).
     void setMaxLength(int maxLength);
     int maxLength() const { return maxLength_; }
 
@@ -120,6 +123,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    class LengthRule;
+    /// The length rule on a text the box would hold after a change.
+    bool LengthTakes(const QString& text) const;
+    /// Undo or Redo: gives back a text the box held, whatever its length.
+    void GiveBack(void (QLineEdit::*giveBack)());
     core::frame::FieldOptions Options() const;
     /// The FieldSpec with the window's limit, when it gives one.
     core::frame::FieldSpec CheckedSpec() const;
@@ -153,6 +161,11 @@ private:
     bool edited_ = false;
     /// The text the program last wrote: what the student's keys start from.
     std::string lastWrite_;
+    /// The text as of its last change: what the length rule judges a change from.
+    QString shown_;
+    /// The change under way is a program write, an undo or a redo, which the
+    /// length rule takes whatever its length.
+    bool lengthExempt_ = false;
 };
 
 /// Empties a text box as the program does, through FieldWidget::clear where

@@ -5,6 +5,8 @@
 #include "key_script.h"
 #include "tides_fixture.h"
 
+#include <QClipboard>
+
 #include <utility>
 #include <vector>
 
@@ -280,6 +282,52 @@ TEST_F(Form16Test, ARefusedPasteIntoAnHoursOrMinutesBoxStaysRed)
         test::Play(Box(name), QStringLiteral("{bs}"));
         EXPECT_NE(Box(name)->Colour(), BoxColour::Red);
         EXPECT_TRUE(TabLeaves(name));
+    }
+}
+
+// A result over the limit leaves more hyphens than the box holds: nothing
+// enters them, whichever way it comes, and nothing is said; a deletion is
+// taken, and so is a paste over a selection that leaves the text within the
+// box's length.
+TEST_F(Form16Test, ABoxPastItsLengthTakesNothingMore)
+{
+    struct Case {
+        const char* way;
+        const char* clipboard;
+        const char* keys;  // with the keyboard at the end of the hyphens
+        const char* text;
+    };
+    std::vector<Case> cases = {
+        {"a typed digit", "", "5", "-----"},
+        {"Ctrl+V", "5", "{^v}", "-----"},
+        {"Shift+Insert", "5", "{S-ins}", "-----"},
+        {"Shift+Insert of a point at the start", ".", "{home}{S-ins}", "-----"},
+        {"the menu's Paste", "12", "{menu:Paste}", "-----"},
+        {"a drop", "", "{drop:5}", "-----"},
+        {"a paste over one hyphen", "12", "{S-left}{S-ins}", "-----"},
+        {"a paste after Undo gave back a deleted hyphen", "5", "{bs}{menu:Undo}{S-ins}", "-----"},
+        {"a deletion", "", "{bs}", "----"},
+        {"a paste over all that fits", "12", "{all}{S-ins}", "12"},
+    };
+    // Only where the platform has a selection buffer does a middle click paste.
+    if (QApplication::clipboard()->supportsSelection())
+        cases.push_back({"a middle click", "5", "{middle}", "-----"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        Click("cmdClear");
+        TypeAll({{"txtDistance", "1000"}, {"txtTime", "1"}});
+        Click("cmdSpeed");
+        ASSERT_EQ(Value("txtSpeed"), QStringLiteral("-----"));
+        QTest::mouseClick(Box("txtSpeed"), Qt::LeftButton);
+        QTest::keyClick(Box("txtSpeed"), Qt::Key_End);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        if (QApplication::clipboard()->supportsSelection())
+            QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard), QClipboard::Selection);
+        catcher.Clear();
+        test::Play(Box("txtSpeed"), QString::fromLatin1(c.keys));
+        EXPECT_EQ(Value("txtSpeed"), QString::fromLatin1(c.text));
+        EXPECT_EQ(catcher.Texts(), QStringList());
+        EXPECT_NE(Box("txtSpeed")->Colour(), BoxColour::Red);
     }
 }
 

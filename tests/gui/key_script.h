@@ -8,8 +8,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QString>
 #include <QTest>
@@ -109,12 +111,36 @@ inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions of
     return answers.dropped;
 }
 
+/// Chooses an entry of w's context menu, named by its caption without its
+/// "&" and shortcut ("Paste", "Undo").
+inline void ChooseFromMenu(QWidget* w, const QString& entry)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(w, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "no context menu";
+    QAction* chosen = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().section('\t', 0, 0).remove('&') == entry)
+            chosen = action;
+    }
+    EXPECT_NE(chosen, nullptr) << entry.toStdString() << " is not in the menu";
+    if (chosen)
+        chosen->trigger();
+    menu->close();
+    // Closing the menu gives its window the keyboard back, as a desktop does.
+    w->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+}
+
 /// Types a key script into w: plain characters, and in braces {bs}, {del},
 /// {home}, {end}, {left}, {S-left} (extend the selection), {enter}, {^a} {^c}
-/// {^v} {^x} {^z} (Ctrl+letter), {S-ins} (Shift+Insert), {paste:TEXT} (TEXT
-/// put on the clipboard, then Shift+Insert), and the context menu's {all}
-/// (Select All) and {undo}. A script starting with "=" is set by the program
-/// instead of typed.
+/// {^v} {^x} {^z} (Ctrl+letter), {S-ins} (Shift+Insert), {middle} (a middle
+/// click, the selection's paste), {paste:TEXT} (TEXT put on the clipboard,
+/// then Shift+Insert), the box's own {all} (Select All) and {undo},
+/// {menu:ENTRY}, an entry chosen from its context menu, and {drop:TEXT}, TEXT
+/// dropped onto its start from another program. A script starting with "="
+/// is set by the program instead of typed.
 inline void Play(QWidget* w, const QString& script)
 {
     if (script.startsWith('=')) {
@@ -137,10 +163,13 @@ inline void Play(QWidget* w, const QString& script)
         else if (token == "all" && edit) edit->selectAll();
         else if (token == "undo" && edit) edit->undo();
         else if (token.startsWith("paste:")) Paste(w, token.mid(6));
+        else if (token.startsWith("menu:")) ChooseFromMenu(w, token.mid(5));
+        else if (token.startsWith("drop:")) Drop(w, token.mid(5));
         else if (token == "left") QTest::keyClick(w, Qt::Key_Left);
         else if (token == "S-left") QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
         else if (token == "enter") QTest::keyClick(w, Qt::Key_Return);
         else if (token == "S-ins") QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        else if (token == "middle") QTest::mouseClick(w, Qt::MiddleButton);
         else if (token.startsWith('^')) QTest::keyClick(w, Qt::Key(Qt::Key_A + (token[1].unicode() - 'a')), Qt::ControlModifier);
         else ADD_FAILURE() << "unknown key token " << token.toStdString();
     }
