@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QShortcutEvent>
 #include <QWindow>
 #include <QValidator>
 
@@ -151,13 +152,14 @@ QWidget* WidgetOfWindow(const QWindow* window)
 /// Qt lets the focus go anywhere; the leave check needs a veto. While a field
 /// holds its window's focus and refuses to be left, this filter swallows the
 /// presses on the window's other focusable controls and buttons (a picture
-/// button takes no focus but acts all the same), the access keys of its
-/// controls and the drags over any other control of the window, so neither
-/// the focus moves, nor the control acts, nor a dropped text lands. It also
-/// refuses a drag whose text would not go into its text box whole. The other
-/// program is told a refused drop was not taken, and keeps its text. Presses
-/// are caught where the window receives them, before the toolkit hands the
-/// focus to the control under the mouse. One per application.
+/// button takes no focus but acts all the same), the releases that would
+/// click a button pressed before, the access keys of its controls and the
+/// drags over any other control of the window, so neither the focus moves,
+/// nor the control acts, nor a dropped text lands. It also refuses a drag
+/// whose text would not go into its text box whole. The other program is
+/// told a refused drop was not taken, and keeps its text. Presses are caught
+/// where the window receives them, before the toolkit hands the focus to the
+/// control under the mouse. One per application.
 class LeaveGuard : public QObject {
 public:
     using QObject::QObject;
@@ -178,9 +180,10 @@ public:
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         switch (type) {
-        // Shortcuts of QShortcut and QAction objects move no focus: they pass.
+        case QEvent::MouseButtonRelease:
+            return ReleaseRefused(widget, *static_cast<QMouseEvent*>(event));
         case QEvent::Shortcut:
-            return Vetoed(widget);
+            return ShortcutTaken(widget, *static_cast<QShortcutEvent*>(event));
         // Drag-enter, drag-move and drop events all derive from QDropEvent.
         case QEvent::DragEnter:
         case QEvent::DragMove:
@@ -196,6 +199,35 @@ public:
     }
 
 private:
+    /// A button pressed while its window was free clicks at the release; a
+    /// box that has come to hold a refused text since keeps it from acting.
+    static bool ReleaseRefused(QWidget* widget, const QMouseEvent& release)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!button || release.button() != Qt::LeftButton || !button->isDown() || !Vetoed(button))
+            return false;
+        button->setDown(false);
+        return true;
+    }
+
+    /// An access key. The toolkit shows a button pressed and clicks it a
+    /// moment later, when a box of the window may have come to hold a refused
+    /// text from keys typed in between: the button acts at its key instead.
+    /// Shortcuts of QShortcut and QAction objects move no focus: they pass.
+    static bool ShortcutTaken(QWidget* widget, const QShortcutEvent& shortcut)
+    {
+        if (Vetoed(widget))
+            return true;
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!button || shortcut.isAmbiguous() || shortcut.key() != button->shortcut() || !button->isEnabled())
+            return false;
+        // An option or a check box takes the keyboard with its access key.
+        if (button->isCheckable() && (button->focusPolicy() & Qt::ClickFocus))
+            button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+
     /// Judges a drag over a control: the drag's text is read when it enters
     /// the control and at the drop, never while it moves.
     bool DropRefused(QWidget* target, QEvent::Type type, QDropEvent& drag)

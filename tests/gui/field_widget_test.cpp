@@ -332,6 +332,28 @@ TEST(FieldLeaveVeto, OutOfRangeBoxBlocksTheClickedButton)
     EXPECT_EQ(QApplication::focusWidget(), form.cmdCalculate);
 }
 
+// A button pressed while the box could be left acts at its release, but not
+// once the box has come to refuse to be left in between: a picture button
+// takes no keyboard, so keys still reach the box while it is held down. (A
+// short clock time is refused without a message, whose box would take the
+// mouse itself.)
+TEST(FieldLeaveVeto, ABoxRefusingToBeLeftSinceTheButtonWasPressedStopsItsClick)
+{
+    for (const auto& [typed, commands] : {std::pair("236", 0), std::pair("2359", 1)}) {
+        SCOPED_TRACE(typed);
+        Form form(kTime4, 4);
+        form.cmdCalculate->setFocusPolicy(Qt::NoFocus);
+        test::DialogCatcher catcher;
+        QTest::mousePress(form.cmdCalculate, Qt::LeftButton);
+        ASSERT_EQ(QApplication::focusWidget(), form.field);
+        Play(form.field, typed);
+        QTest::mouseRelease(form.cmdCalculate, Qt::LeftButton);
+        EXPECT_EQ(form.commands, commands);
+        EXPECT_FALSE(form.cmdCalculate->isDown());
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+    }
+}
+
 TEST(FieldLeaveVeto, WindowShortcutsAndClosingStillWork)
 {
     Form form(kMinutes, 4);

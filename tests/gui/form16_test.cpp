@@ -331,6 +331,52 @@ TEST_F(Form16Test, ABoxPastItsLengthTakesNothingMore)
     }
 }
 
+// An access key's command runs at the key: keys typed ahead of it, or a drop,
+// that bring a refused text in the moment after find no command left to run,
+// and none runs on the refused text. Each with its control.
+TEST_F(Form16Test, NoCommandRunsOnATextRefusedAfterItsAccessKey)
+{
+    struct Case {
+        const char* label;
+        const char* before;  // typed into txtTime before Alt+D
+        const char* after;   // typed into it at once after Alt+D
+        const char* time;
+        bool refused;
+        int runs;
+    };
+    const Case cases[] = {
+        {"Alt+D, then a pasted letter", "", "{end}{paste:x}", "30x", true, 1},
+        {"Alt+D, then a dropped letter", "", "{drop:x}", "x30", true, 1},
+        {"a pasted letter, then Alt+D", "{end}{paste:x}", "", "30x", true, 0},
+        {"Alt+D alone", "", "", "30", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Click("cmdClear");
+        TypeAll({{"txtSpeed", "12"}, {"txtTime", "30"}});
+        int runs = 0;
+        int runsOnARefusedTime = 0;
+        const auto counter = QObject::connect(Control<QPushButton>("cmdDistance"), &QPushButton::clicked, [&] {
+            ++runs;
+            runsOnARefusedTime += Box("txtTime")->LeaveAllowed() ? 0 : 1;
+        });
+        test::Play(Box("txtTime"), QString::fromLatin1(c.before));
+        QTest::keyClick(Box("txtTime"), Qt::Key_D, Qt::AltModifier);
+        test::Play(Box("txtTime"), QString::fromLatin1(c.after));
+        // Longer than the toolkit's pressed look of a button clicked by its key.
+        QTest::qWait(250);
+        QObject::disconnect(counter);
+
+        EXPECT_EQ(Value("txtTime"), QString::fromLatin1(c.time));
+        EXPECT_EQ(runsOnARefusedTime, 0);
+        EXPECT_EQ(runs, c.runs);
+        EXPECT_EQ(Value("txtDistance"), c.runs ? QStringLiteral("6.0") : QString());
+        EXPECT_EQ(QApplication::focusWidget(), Box("txtTime"));
+        EXPECT_EQ(TabLeaves("txtTime"), !c.refused);
+        test::Play(Box("txtTime"), QStringLiteral("{all}{bs}"));
+    }
+}
+
 TEST_F(Form16Test, ClearEnablesEveryTimeBox)
 {
     TypeAll({{"txtSpeed", "5"}, {"txtDistance", "10"}, {"txth", "2"}});
