@@ -132,7 +132,7 @@ struct DraggedText {
 /// an empty text, which adds nothing.
 bool GoesInWhole(const DraggedText& dragged)
 {
-    const QLineEdit* box = dragged.target ? DropBox(dragged.target) : nullptr;
+    const QLineEdit* box = DropBox(dragged.target);
     if (!box || !dragged.text)
         return true;
     const auto* field = qobject_cast<const FieldWidget*>(box);

@@ -42,26 +42,27 @@ struct DropCase {
 };
 
 struct DropTest : test::StepsFixture<DropCase> {
-    /// Carries out the row's preparation and returns the box it drops onto.
-    QLineEdit* Prepare()
+    QLineEdit* box = nullptr;     // the box dropped onto
+    QString before;               // its text before the drag
+    QPointer<QWidget> keyboard;   // where its window's keyboard was
+
+    /// Carries out the row's preparation and notes what the drag must not change.
+    void Prepare()
     {
         program.Show(WindowId::Form3);
-        student.Do(GetParam().prepare);
-        if (HasFatalFailure())
-            return nullptr;
-        auto* box = student.Control<QLineEdit>(GetParam().window, GetParam().box);
+        ASSERT_NO_FATAL_FAILURE(student.Do(GetParam().prepare));
+        box = student.Control<QLineEdit>(GetParam().window, GetParam().box);
+        ASSERT_NE(box, nullptr);
+        before = box->text();
+        keyboard = program.Window(GetParam().window).focusWidget();
         catcher.Clear();
-        return box;
     }
 };
 
 TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
 {
     const DropCase& c = GetParam();
-    QLineEdit* box = Prepare();
-    ASSERT_NE(box, nullptr);
-    const QString before = box->text();
-    const QPointer<QWidget> keyboard = program.Window(c.window).focusWidget();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
 
     const QString dropped = QString::fromLatin1(c.text);
     const Qt::DropAction told = test::Drop(box, dropped, Qt::MoveAction);
@@ -87,10 +88,7 @@ TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
 TEST_P(DropTest, ADragThatLeavesChangesNothing)
 {
     const DropCase& c = GetParam();
-    QLineEdit* box = Prepare();
-    ASSERT_NE(box, nullptr);
-    const QString before = box->text();
-    const QPointer<QWidget> keyboard = program.Window(c.window).focusWidget();
+    ASSERT_NO_FATAL_FAILURE(Prepare());
 
     const test::DragAnswers answers = test::Drag(box, QString::fromLatin1(c.text), Qt::MoveAction, false);
 
