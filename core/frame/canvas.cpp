@@ -24,9 +24,10 @@ struct Face {
 // Courier New's line carries the leading the work forms were laid out with:
 // at 8.25 points one line is 210 twips, so that 19 rows of the written form
 // fill the space between its rules.
+constexpr std::string_view kFixedPitchFace = "Courier New";
 constexpr Face kFaces[] = {
     {"Tahoma", 1004.0 / 2048, 2049.0 / 2048, 423.0 / 2048, 0.0},  // first: the fallback
-    {"Courier New", 1229.0 / 2048, 1705.0 / 2048, 615.0 / 2048, 289.0 / 2048},
+    {kFixedPitchFace, 1229.0 / 2048, 1705.0 / 2048, 615.0 / 2048, 289.0 / 2048},
     {"Arial", 904.0 / 2048, 1854.0 / 2048, 434.0 / 2048, 0.0},
 };
 static_assert(std::size(kFaces) == 3);
@@ -73,8 +74,15 @@ FontCell FontMetrics::Cell(const CanvasFont& font) const
     return {columnPixels * kTwipsPerPixel, std::max(1.0, linePixels) * kTwipsPerPixel};
 }
 
+bool FontMetrics::FixedPitch(const CanvasFont& font) { return SameName(font.name, kFixedPitchFace); }
+
 double FontMetrics::TextWidthTwips(const CanvasFont& font, std::string_view utf8) const
 {
+    if (measure_ && !FixedPitch(font)) {
+        const double measured = measure_->AdvanceTwips(font, utf8);
+        if (std::isfinite(measured) && measured >= 0)
+            return measured;
+    }
     return static_cast<double>(CharacterCount(utf8)) * Cell(font).columnWidthTwips;
 }
 
@@ -197,8 +205,9 @@ void Canvas::PrintText(const std::string& text)
 {
     if (text.empty())
         return;
-    Add(CanvasText{xTwips_, yTwips_, text, font_, foreColour_});
-    xTwips_ += metrics_.TextWidthTwips(font_, text);
+    const double width = metrics_.TextWidthTwips(font_, text);
+    Add(CanvasText{xTwips_, yTwips_, text, font_, foreColour_, width});
+    xTwips_ += width;
 }
 
 void Canvas::Print(std::initializer_list<PrintItem> items, LineEnd end)
@@ -388,32 +397,47 @@ std::vector<CanvasEllipse> Canvas::Ellipses() const
 
 std::vector<TextLine> Canvas::TextLines() const
 {
-    // One cell per character column, each holding one UTF-8 character.
-    std::map<double, std::vector<std::string>> rows;
+    // One cell per character column, each holding one UTF-8 character, and
+    // where the row's last item ends, in twips and in cells.
+    struct Row {
+        std::vector<std::string> cells;
+        bool ended = false;  // an item stands on it
+        double endTwips = 0;
+        long long endColumn = 0;
+    };
+    std::map<double, Row> rows;
     for (const auto& op : ops_) {
         const auto* t = std::get_if<CanvasText>(&op);
         if (t == nullptr)
             continue;
-        auto& cells = rows[t->yTwips];
-        const double column = std::round(t->xTwips / metrics_.Cell(t->font).columnWidthTwips);
-        long long col = static_cast<long long>(std::clamp(column, -1.0 * kMaxColumn, 1.0 * kMaxColumn));
+        Row& row = rows[t->yTwips];
+        // A proportional text's measured end is no whole number of columns:
+        // what follows it on is read as following it.
+        long long col = row.endColumn;
+        if (!row.ended || std::fabs(t->xTwips - row.endTwips) >= 0.5) {
+            const double column = std::round(t->xTwips / metrics_.Cell(t->font).columnWidthTwips);
+            col = static_cast<long long>(std::clamp(column, -1.0 * kMaxColumn, 1.0 * kMaxColumn));
+        }
         for (std::size_t i = 0; i < t->text.size();) {
             std::size_t len = 1;
             while (i + len < t->text.size() && (static_cast<unsigned char>(t->text[i + len]) & 0xC0) == 0x80)
                 ++len;
             if (col >= 0 && col < kMaxColumn) {
-                if (cells.size() <= static_cast<std::size_t>(col))
-                    cells.resize(static_cast<std::size_t>(col) + 1, " ");
-                cells[static_cast<std::size_t>(col)] = t->text.substr(i, len);
+                if (row.cells.size() <= static_cast<std::size_t>(col))
+                    row.cells.resize(static_cast<std::size_t>(col) + 1, " ");
+                row.cells[static_cast<std::size_t>(col)] = t->text.substr(i, len);
             }
             ++col;
             i += len;
         }
+        row.ended = true;
+        row.endTwips = t->xTwips + t->widthTwips;
+        row.endColumn = std::min<long long>(col, kMaxColumn);
     }
     std::vector<TextLine> lines;
-    for (const auto& [y, cells] : rows) {
+    for (const auto& [y, row] : rows) {
         std::string text;
-        for (const auto& c : cells)
+        for (const auto& c : row.cells)
             text += c;
         text.erase(text.find_last_not_of(' ') + 1);
         lines.push_back({y, std::move(text)});

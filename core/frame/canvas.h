@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,20 +39,34 @@ struct FontCell {
     friend bool operator==(const FontCell&, const FontCell&) = default;
 };
 
+/// Measures a text as the window draws it. The gui supplies one, so that
+/// the record knows where a proportional text really ends.
+class TextMeasure {
+public:
+    virtual ~TextMeasure() = default;
+    /// The advance of `utf8` printed in `font`, twips.
+    virtual double AdvanceTwips(const CanvasFont& font, std::string_view utf8) const = 0;
+};
+
 /// Font measures for laying out printed text, without a windowing system.
 /// "Courier New", "Tahoma" and "Arial" (any size) come from a built-in table
 /// of face proportions taken at 96 dpi with whole-pixel rounding, so
 /// "Courier New" 8.25 has 105-twip columns and 210-twip lines; any other
 /// name is measured as "Tahoma". Names compare without regard to case.
 /// Calibrate() replaces the cell of one face and size (the gui may measure the
-/// faces it really draws with). Text width is characters (UTF-8 code points)
-/// times the column width: exact for fixed pitch, an estimate otherwise.
+/// faces it really draws with). The fixed-pitch face's text width is its
+/// characters (UTF-8 code points) times the column width, exactly; a
+/// proportional face's is the text measure's where one is set, else the same
+/// count, an estimate.
 class FontMetrics {
 public:
     FontCell Cell(const CanvasFont& font) const;
     double TextWidthTwips(const CanvasFont& font, std::string_view utf8) const;
     /// Ignored unless both measures are finite and positive.
     void Calibrate(std::string_view name, double sizePt, FontCell cell);
+    /// Whether the face prints in exact columns ("Courier New").
+    static bool FixedPitch(const CanvasFont& font);
+    void SetTextMeasure(std::shared_ptr<const TextMeasure> measure) { measure_ = std::move(measure); }
 
 private:
     struct Calibration {
@@ -60,6 +75,7 @@ private:
         FontCell cell;
     };
     std::vector<Calibration> calibrations_;
+    std::shared_ptr<const TextMeasure> measure_;
 };
 
 /// Number of UTF-8 code points of a text (the degree sign counts as one).
@@ -94,10 +110,10 @@ inline PrintItem Text(std::string_view text) { return PrintItem(text); }
 /// prints nothing.
 PrintItem Num(double value);
 /// Move to character column n of the current font, counted from 1 at the left
-/// edge; when the position is already past that column, to column n of the
-/// next line. n below 1 counts as 1.
+/// edge; when the position (where the text before really ends) is already
+/// past that column, to column n of the next line. n below 1 counts as 1.
 PrintItem Tab(int column);
-/// n blanks (n below 0 counts as 0).
+/// n blanks from the position (n below 0 counts as 0).
 PrintItem Spc(int count);
 
 /// How a print statement ends.
@@ -114,6 +130,7 @@ struct CanvasText {
     std::string text;   ///< UTF-8
     CanvasFont font;
     Rgb colour;
+    double widthTwips = 0;  ///< its advance: where the print position went on
 };
 struct CanvasLine {
     double x1Twips = 0, y1Twips = 0, x2Twips = 0, y2Twips = 0;
@@ -140,7 +157,8 @@ struct CanvasEllipse {
 using CanvasOp = std::variant<CanvasText, CanvasLine, CanvasEllipse>;
 
 /// One printed line read back: the text items of one y placed at their
-/// character columns (blanks between them, trailing blanks removed).
+/// character columns (blanks between them, trailing blanks removed); a text
+/// printed straight after another follows it directly.
 struct TextLine {
     double yTwips = 0;
     std::string text;
@@ -168,6 +186,9 @@ public:
         metrics_ = std::move(metrics);
         ++revision_;
     }
+    /// Measures the texts printed from now on; what is recorded stays as it
+    /// is, and so does the revision.
+    void SetTextMeasure(std::shared_ptr<const TextMeasure> measure) { metrics_.SetTextMeasure(std::move(measure)); }
 
     /// Erases all text and drawings and puts the print position at x = 0,
     /// y = 0 of the current scale. Font, colour, style and scale stay.
@@ -263,9 +284,10 @@ public:
     std::vector<CanvasLine> Lines() const;
     std::vector<CanvasEllipse> Ellipses() const;
     /// The printed text as lines, top to bottom: each item of one y is placed
-    /// at character column x / (its font's column width), rounded; a later
-    /// item overwrites an earlier one where they meet. Exact for fixed-pitch
-    /// fonts, which the work forms use.
+    /// at character column x / (its font's column width), rounded, or, where
+    /// it starts at the end of the line's item before, straight after that
+    /// one's characters; a later item overwrites an earlier one where they
+    /// meet. Exact for fixed-pitch fonts, which the work forms use.
     std::vector<TextLine> TextLines() const;
 
     /// Columns beyond this are held here (Tab, Spc and the read-back), so a

@@ -3,7 +3,7 @@
 #include "core/frame/twips.h"
 #include "gui/frame/fonts.h"
 
-#include <QFontInfo>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPaintEvent>
@@ -16,6 +16,8 @@
 #include <cmath>
 #include <deque>
 #include <numbers>
+#include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -61,6 +63,57 @@ void DrawArc(QPainter& painter, QPointF centre, double rx, double ry, double sta
     painter.drawPath(path);
 }
 
+/// Measures a text with the font the replay draws it with, so that the record
+/// lays a line out where it is drawn. A press prints many texts, most of them
+/// printed before, so each font keeps the advances it has measured.
+class DrawnTextMeasure : public core::frame::TextMeasure {
+public:
+    double AdvanceTwips(const core::frame::CanvasFont& font, std::string_view utf8) const override
+    {
+        Face& face = FaceFor(font);
+        std::string text(utf8);
+        if (const auto found = face.advances.find(text); found != face.advances.end())
+            return found->second;
+        // Texts differ with every input; a long session must not hoard them.
+        if (face.advances.size() >= kMaxKept)
+            face.advances.clear();
+        const double advance = core::frame::kTwipsPerPixel *
+                               face.metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), utf8.size()));
+        face.advances.emplace(std::move(text), advance);
+        return advance;
+    }
+
+    /// Drops the fonts, which must not outlive the application.
+    void Forget() const { faces_.clear(); }
+
+private:
+    static constexpr std::size_t kMaxKept = 20000;
+    struct Face {
+        core::frame::CanvasFont key;
+        QFontMetricsF metrics;
+        std::unordered_map<std::string, double> advances;
+    };
+
+    Face& FaceFor(const core::frame::CanvasFont& font) const
+    {
+        for (Face& f : faces_)
+            if (f.key == font)
+                return f;
+        return faces_.emplace_back(Face{font, QFontMetricsF(CanvasWidget::ToQFont(font)), {}});
+    }
+
+    mutable std::deque<Face> faces_;
+};
+
+std::shared_ptr<const DrawnTextMeasure> WindowTextMeasure()
+{
+    static const auto measure = [] {
+        qAddPostRoutine([] { WindowTextMeasure()->Forget(); });
+        return std::make_shared<const DrawnTextMeasure>();
+    }();
+    return measure;
+}
+
 } // namespace
 
 QFont CanvasWidget::ToQFont(const core::frame::CanvasFont& font)
@@ -78,8 +131,8 @@ QFont CanvasWidget::ToQFont(const core::frame::CanvasFont& font)
 }
 
 /// A record made ready for drawing: each font resolved once, each text's
-/// place found and its glyphs shaped once, and the extent of every operation
-/// known, so that a paint draws only what lies in its area.
+/// glyphs shaped once, and the extent of every operation known, so that a
+/// paint draws only what lies in its area.
 class PreparedReplay {
 public:
     explicit PreparedReplay(const core::frame::Canvas& record);
@@ -122,11 +175,6 @@ private:
 
 PreparedReplay::PreparedReplay(const core::frame::Canvas& record)
 {
-    // The last text: its line, where the record ends it, and where it starts
-    // as drawn (its real end is measured only when a text follows on).
-    const core::frame::CanvasText* last = nullptr;
-    std::size_t lastItem = 0;
-    double lastRecordEndTwips = -1;
     for (const auto& op : record.Ops()) {
         if (const auto* text = std::get_if<core::frame::CanvasText>(&op)) {
             const Font& font = FontFor(text->font, record.Metrics());
@@ -136,27 +184,13 @@ PreparedReplay::PreparedReplay(const core::frame::Canvas& record)
             prepared.shaped.setText(QString::fromStdString(text->text));
             prepared.shaped.setTextFormat(Qt::PlainText);
             prepared.shaped.prepare(QTransform(), font.font);
-            // The record measures a proportional face by its average width; a
-            // text printed straight after another (a bold word inside a line)
-            // starts at that one's real end, as printing at the current
-            // position does, neither running into it nor leaving a gap. A
-            // Tab's column stays where the record put it.
-            double x = TwipsToPixelsF(text->xTwips);
-            const bool continues =
-                last && text->yTwips == last->yTwips && std::fabs(text->xTwips - lastRecordEndTwips) < 0.5;
-            if (continues && !font.fixedPitch) {
-                const Text& before = std::get<Text>(items_[lastItem].op);
-                x = before.topLeft.x() + before.font->metrics.horizontalAdvance(before.shaped.text());
-            }
-            prepared.topLeft = QPointF(x, TwipsToPixelsF(text->yTwips));
+            // Where the record puts it, which measured it with this same font.
+            prepared.topLeft = QPointF(TwipsToPixelsF(text->xTwips), TwipsToPixelsF(text->yTwips));
             // Ink can pass the advance a little (overhangs, thickened bold).
             const QRectF extent = QRectF(prepared.topLeft, prepared.shaped.size())
                                       .united(QRectF(prepared.topLeft, QSizeF(0, font.metrics.height())))
                                       .adjusted(-3, -2, 3, 2);
             items_.push_back({std::move(prepared), extent.toAlignedRect()});
-            last = text;
-            lastItem = items_.size() - 1;
-            lastRecordEndTwips = text->xTwips + record.Metrics().TextWidthTwips(text->font, text->text);
         } else if (const auto* line = std::get_if<core::frame::CanvasLine>(&op)) {
             // A wide pen's square cap reaches half its width beyond the end
             // in both directions, so up to sqrt(2) / 2 of it diagonally.
@@ -187,7 +221,7 @@ const PreparedReplay::Font& PreparedReplay::FontFor(const core::frame::CanvasFon
     f.font = CanvasWidget::ToQFont(key);
     // A fixed-pitch face must keep the record's column width, or long
     // work-form lines drift off their tab columns.
-    f.fixedPitch = QFontInfo(f.font).fixedPitch();
+    f.fixedPitch = core::frame::FontMetrics::FixedPitch(key);
     if (f.fixedPitch) {
         const double wanted = TwipsToPixelsF(measures.Cell(key).columnWidthTwips);
         const double actual = QFontMetricsF(f.font).horizontalAdvance(QLatin1Char('0'));
@@ -277,6 +311,7 @@ CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     lower();
+    record_.SetTextMeasure(WindowTextMeasure());
     record_.SetSize(core::frame::PixelsToTwips(width()), core::frame::PixelsToTwips(height()));
     shown_ = std::make_unique<PreparedReplay>(record_);
     shownRevision_ = record_.Revision();
@@ -294,8 +329,9 @@ core::frame::Canvas& CanvasWidget::Record()
 void CanvasWidget::Replay(const core::frame::Canvas& record)
 {
     // A copy brings its source's revision, which says nothing of what is
-    // shown.
+    // shown; what is printed into it from now on is measured as drawn.
     record_ = record;
+    record_.SetTextMeasure(WindowTextMeasure());
     shownRevision_.reset();
     Record();
     ShowChanges();

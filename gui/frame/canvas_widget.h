@@ -18,9 +18,11 @@ class PreparedReplay;
 
 /// A window's persistent drawing surface: replays a core canvas record with
 /// QPainter on every paint, so what was printed stays until the record is
-/// cleared and comes back after the window was covered. The replay is
-/// prepared once for each revision of the record (fonts resolved, every
-/// text's place found and its glyphs shaped), and a paint draws only what
+/// cleared and comes back after the window was covered. The record measures
+/// a proportional text with the font the widget draws it with, so every text
+/// is drawn where the record put it. The replay is prepared once for each
+/// revision of the record (fonts resolved, every text's glyphs shaped), and a
+/// paint draws only what
 /// lies in the area it covers. A change of the record repaints only where
 /// the new drawing differs from the one shown, so the controls lying over
 /// the rest are not painted again. It lies below the window's controls and

@@ -8,7 +8,10 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,6 +186,91 @@ TEST_F(WorkFormCanvas, ClearErasesEverythingAndHomesThePosition)
     EXPECT_EQ(canvas.CurrentXTwips(), 0);
     EXPECT_EQ(canvas.CurrentYTwips(), 0);
     EXPECT_EQ(canvas.Font().name, "Courier New");  // the font stays
+}
+
+// A proportional face measured as a window measures it: "W" two columns of
+// Tahoma 8.25 wide (150 twips), "i" 30 twips, every other character one
+// column (75 twips), so a line's counted end and its real end part only where
+// it holds W or i.
+class MeasuredText : public TextMeasure {
+public:
+    double AdvanceTwips(const CanvasFont&, std::string_view utf8) const override
+    {
+        double width = 0;
+        for (const char c : utf8)
+            width += c == 'W' ? 150 : c == 'i' ? 30 : 75;
+        return width;
+    }
+};
+
+class MeasuredCanvas : public ::testing::Test {
+protected:
+    MeasuredCanvas()
+    {
+        FontMetrics metrics;
+        metrics.SetTextMeasure(std::make_shared<MeasuredText>());
+        canvas.SetMetrics(metrics);
+    }
+
+    /// Each text as (x, y) in twips.
+    std::vector<std::pair<double, double>> Places() const
+    {
+        std::vector<std::pair<double, double>> places;
+        for (const auto& t : canvas.Texts())
+            places.emplace_back(t.xTwips, t.yTwips);
+        return places;
+    }
+
+    Canvas canvas{15000, 6000};  // Tahoma 8.25: 75-twip columns, 195-twip lines
+};
+
+TEST_F(MeasuredCanvas, TabAndSpcCountFromWhereTheTextReallyEnds)
+{
+    struct Row {
+        const char* note;
+        std::vector<PrintItem> items;
+        std::vector<std::pair<double, double>> places;
+    };
+    const std::vector<Row> rows = {
+        {"wide letters past the column: the next line", {"WWWWWW", Tab(10), "X"}, {{0, 0}, {675, 195}}},
+        {"wide letters whose count ends on the column: the next line", {"WWWW", Tab(5), "X"}, {{0, 0}, {300, 195}}},
+        {"narrow letters counted past the column: the same line", {std::string(12, 'i'), Tab(8), "X"},
+         {{0, 0}, {525, 0}}},
+        {"a real end on the column itself: the same line", {"WW", Tab(5), "X"}, {{0, 0}, {300, 0}}},
+        {"Spc", {"WW", Spc(2), "X"}, {{0, 0}, {450, 0}}},
+        {"a text straight after another", {"Wi", "X", Num(5), "Y"}, {{0, 0}, {180, 0}, {255, 0}, {480, 0}}},
+    };
+    for (const auto& r : rows) {
+        canvas.Clear();
+        canvas.Print(r.items);
+        EXPECT_EQ(Places(), r.places) << r.note;
+        EXPECT_EQ(canvas.CurrentYTwips(), r.places.back().second + 195) << r.note;
+    }
+}
+
+TEST_F(MeasuredCanvas, TheFixedPitchFaceKeepsItsColumns)
+{
+    canvas.SetFont({"Courier New", 8.25});
+    canvas.Print({"WWWW", Tab(5), "X"});
+    EXPECT_EQ(Places(), (std::vector<std::pair<double, double>>{{0, 0}, {420, 0}}));
+    EXPECT_EQ(canvas.Texts()[0].widthTwips, 420);
+}
+
+TEST_F(MeasuredCanvas, TheReadBackKeepsALineAsPrinted)
+{
+    // A text that goes on from one ending between columns follows it, neither
+    // inserting a blank nor dropping a letter; a Tab's text stands at its column.
+    canvas.Print({"Duration o", "f ", "Rise", Tab(30), "6 h"});
+    canvas.Print({"iii", "+0.6 ft"});
+    canvas.SetFontBold(true);
+    canvas.Print({"WWW"}, LineEnd::Continue);
+    canvas.SetFontBold(false);
+    canvas.Print({Spc(1), "x"});
+    std::vector<std::string> lines;
+    for (const auto& l : canvas.TextLines())
+        lines.push_back(l.text);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Duration of Rise" + std::string(13, ' ') + "6 h", "iii+0.6 ft",
+                                               "WWW    x"}));
 }
 
 // A diagram scale with y growing upwards: the client area 14700 x 17040

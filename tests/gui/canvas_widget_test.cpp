@@ -82,9 +82,11 @@ QImage Rendered(const Canvas& record)
 TEST(CanvasWidget, TextPrintedAfterAProportionalWordFollowsItsRealEnd)
 {
     const QRgb white = QColor(Qt::white).rgb();
-    // Bold capitals are far wider than the face's average width, which the
-    // record lays the line out with.
-    Canvas word(3000, 300);
+    // Bold capitals are far wider than the face's average width; a window's
+    // record measures them as they are drawn.
+    gui::frame::CanvasWidget widget;
+    widget.resize(200, 20);
+    Canvas& word = widget.Record();
     word.SetFont({"Tahoma", 8.25, true});
     word.Print({"WWWW"}, core::frame::LineEnd::Continue);
     const int wordEnd = RightmostInk(Rendered(word), white);

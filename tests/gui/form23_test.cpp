@@ -53,6 +53,7 @@ TEST_F(Form23Test, WorkedExampleByCalculationAndByTable3)
     EXPECT_EQ(Tides().Variables().Flag, -1);
     EXPECT_FLOAT_EQ(Tides().Variables().TideHeight, 3.5f);
     SavePicture(QStringLiteral("Form23-calculation"), WindowId::Form23);
+    ExpectNoOverprint(WindowId::Form23);
 
     // The option redraws the worksheet with its own method.
     Select("optTable3");
@@ -66,6 +67,19 @@ TEST_F(Form23Test, WorkedExampleByCalculationAndByTable3)
                                      std::pair{"txtTab2HtHigh", "0"}, std::pair{"txtTab2LowHour", "+0"},
                                      std::pair{"txtTab2LowMin", "0"}, std::pair{"txtTab2HtLow", "0"}})
         EXPECT_EQ(Text(name)->text().toStdString(), text) << name;
+}
+
+TEST_F(Form23Test, ALocationThatPassesTheHighTimesColumnPushesItToTheNextLine)
+{
+    TypeWorkedExample();
+    // "  Localized Data:  " fills 19 columns; the high time stands at column 75.
+    const std::vector<LocationRow> rows = {
+        {"a station name", QStringLiteral("MOUNT DESERT NARROWS, MAINE, FRENCHMAN BAY ENTRANCE"), true},
+        {"wide capitals", QString(40, u'W'), true},
+        {"capitals counted to the column itself", QString(55, u'M'), true},
+        {"narrow letters counted past the column", QString(60, u'i'), false},
+    };
+    ExpectLocationsPushTheTime(rows, "cmdTides", "0412", 75);
 }
 
 TEST_F(Form23Test, HeadingsPrintedBoldAreDrawnBold)
@@ -244,6 +258,7 @@ TEST_F(Form25Test, WorkedExamplePrintsTheFormulas)
     EXPECT_NE(lines[5].find(" =  66.4  -  55  =  11.4"), std::string::npos);
     EXPECT_NE(lines[7].find(" =  12  +  3.2  -  4.5  =  10.7"), std::string::npos);
     SavePicture(QStringLiteral("Form25-calculated"), WindowId::Form25);
+    ExpectNoOverprint(WindowId::Form25);
 
     QTest::mouseClick(Control<QPushButton>("cmdClear", WindowId::Form25), Qt::LeftButton);
     EXPECT_TRUE(Printed(WindowId::Form25).empty());

@@ -64,6 +64,20 @@ TEST_F(Form24Test, OneSlackAndOneMaximumTickThemselvesAndFinishAtOnce)
     EXPECT_EQ(Text("txtTab2FloodHour")->text(), QStringLiteral("+0"));
     EXPECT_EQ(Text("txtTab2SlackEMin")->text(), QStringLiteral("0"));
     SavePicture(QStringLiteral("Form24-calculated"), WindowId::Form24);
+    ExpectNoOverprint(WindowId::Form24);
+}
+
+TEST_F(Form24Test, ALocationThatPassesTheSlacksColumnPushesItToTheNextLine)
+{
+    TypeAll({{"txtDesTime", "1000"}, {"txtTimeSlackBeforeFlood", "0800"}, {"txtTimeFlood", "1100"},
+             {"txtVelFlood", "2.0"}, {"txtSetFlood", "45"}});
+    // "  Localized Data:  " fills 19 columns; the slack before flood stands at column 74.
+    const std::vector<LocationRow> rows = {
+        {"a station name", QStringLiteral("CAPE COD CANAL, RAILROAD BRIDGE, MASSACHUSETTS"), true},
+        {"capitals counted to the column itself", QString(54, u'M'), true},
+        {"narrow letters counted past the column", QString(60, u'i'), false},
+    };
+    ExpectLocationsPushTheTime(rows, "cmdCurrents", "0800", 74);
 }
 
 TEST_F(Form24Test, HeadingsPrintedBoldAreDrawnBold)

@@ -15,12 +15,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tides_gui {
@@ -118,10 +122,9 @@ protected:
     }
     std::vector<std::string> Printed() { return Printed(id_); }
 
-    /// Every heading the window printed bold is drawn with thicker strokes
-    /// than the same words in the regular face, not only wider. (A bold word
-    /// inside a line follows the real end of the text before it, so only a
-    /// text that starts its line stands where the record put it.)
+    /// Every heading the window printed bold (a bold text that starts its
+    /// line) is drawn with thicker strokes than the same words in the regular
+    /// face, not only wider.
     void ExpectBoldHeadingsDrawnBold()
     {
         int bold = 0;
@@ -136,6 +139,55 @@ protected:
                 << text.text << ": bold " << shown.amount << ", regular " << regular.amount;
         }
         EXPECT_GT(bold, 0) << "nothing was printed bold";
+    }
+
+    /// No two texts of a printed line share ink: each ends, as the window's
+    /// font draws it, at or left of where the next one starts.
+    void ExpectNoOverprint(WindowId in)
+    {
+        std::map<double, std::vector<std::pair<double, double>>> lines;  // y: each text's left and right, pixels
+        for (const auto& text : Surface(in).Texts()) {
+            const QFontMetricsF metrics(gui::frame::CanvasWidget::ToQFont(text.font));
+            const double left = core::frame::TwipsToPixelsF(text.xTwips);
+            lines[text.yTwips].emplace_back(left, left + metrics.horizontalAdvance(QString::fromStdString(text.text)));
+        }
+        for (auto& [y, texts] : lines) {
+            std::sort(texts.begin(), texts.end());
+            for (std::size_t i = 1; i < texts.size(); ++i)
+                EXPECT_LE(texts[i - 1].second, texts[i].first + 1e-6) << "line at y " << y << " twips, text " << i;
+        }
+    }
+
+    /// A location as a student types it, and whether the time printed after
+    /// it on the localized data line passes to the next line.
+    struct LocationRow {
+        const char* note;
+        QString name;
+        bool nextLine;
+    };
+
+    /// For each row: types the location, presses `button`, and checks that the
+    /// time `after` stands at `column` of the location's line or of the next,
+    /// and that nothing printed overprints anything else of its line.
+    void ExpectLocationsPushTheTime(const std::vector<LocationRow>& rows, const char* button, const std::string& after,
+                                    int column)
+    {
+        for (const auto& row : rows) {
+            ASSERT_TRUE(Type("txtLocation", row.name)) << row.note;
+            Click(button);
+            EXPECT_TRUE(catcher.Texts().isEmpty()) << row.note;
+            const auto texts = Surface().Texts();
+            const auto name = std::find_if(texts.begin(), texts.end(),
+                                           [&](const auto& t) { return t.text == row.name.toStdString(); });
+            const auto time = std::find_if(name, texts.end(), [&](const auto& t) { return t.text == after; });
+            ASSERT_NE(name, texts.end()) << row.note;
+            ASSERT_NE(time, texts.end()) << row.note;
+            EXPECT_EQ(time->yTwips, name->yTwips + (row.nextLine ? Surface().Metrics().Cell(name->font).lineHeightTwips
+                                                                 : 0))
+                << row.note;
+            EXPECT_EQ(time->xTwips, (column - 1) * Surface().Metrics().Cell(time->font).columnWidthTwips) << row.note;
+            ExpectNoOverprint(id_);
+        }
     }
 
     /// With VELLOMAR_SCREENSHOTS set to a folder, the window's picture is
