@@ -229,12 +229,16 @@ private:
     }
 
     /// Judges a drag over a control: the drag's text is read when it enters
-    /// the control and at the drop, never while it moves.
+    /// the control and at the drop, never while it moves, and not at all
+    /// while the window is held, which refuses the drag whatever its text.
     bool DropRefused(QWidget* target, QEvent::Type type, QDropEvent& drag)
     {
-        if (type != QEvent::DragMove || dragged_.target != target || dragged_.data != drag.mimeData())
-            dragged_ = DraggedText::Read(target, drag.mimeData());
-        const bool taken = !Vetoed(target) && GoesInWhole(dragged_);
+        bool taken = false;
+        if (!Vetoed(target)) {
+            if (type != QEvent::DragMove || dragged_.target != target || dragged_.data != drag.mimeData())
+                dragged_ = DraggedText::Read(target, drag.mimeData());
+            taken = GoesInWhole(dragged_);
+        }
         if (type == QEvent::Drop)
             dragged_ = {};
         if (taken)

@@ -5,9 +5,9 @@
 // the box whole must be refused to it, and so must every drop onto a window
 // while one of its boxes holds the keyboard, but onto that box itself. Every
 // move answers as the drop would, without reading the dragged text again:
-// between programs each reading blocks until the other program answers. Each
-// row has its control: the same drop that goes in, or lands while nothing is
-// held.
+// between programs each reading blocks until the other program answers, and
+// a drag over a held window is refused without a reading at all. Each row has
+// its control: the same drop that goes in, or lands while nothing is held.
 
 #include "student_steps.h"
 #include "tests/core/box_colour_name.h"
@@ -38,6 +38,7 @@ struct DropCase {
     const char* text;           // dropped onto its start from a program that offers only a move
     bool taken;                 // else the box keeps what it held
     bool refusedText = false;   // an entry box's text that lands red with "Out of Range"
+    bool unread = false;        // the other program is never asked for its text
     friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -65,9 +66,13 @@ TEST_P(DropTest, TheOtherProgramIsToldTheTruth)
     ASSERT_NO_FATAL_FAILURE(Prepare());
 
     const QString dropped = QString::fromLatin1(c.text);
-    const Qt::DropAction told = test::Drop(box, dropped, Qt::MoveAction);
+    int reads = 0;
+    const Qt::DropAction told = test::Drop(box, dropped, Qt::MoveAction, &reads);
 
     EXPECT_EQ(told, c.taken ? Qt::MoveAction : Qt::IgnoreAction);
+    if (c.unread) {
+        EXPECT_EQ(reads, 0) << "the other program was asked for its text";
+    }
     EXPECT_EQ(box->text(), c.taken ? dropped + before : before);
     EXPECT_EQ(catcher.Texts().contains(QStringLiteral("Out of Range")), c.refusedText)
         << catcher.Texts().join(" | ").toStdString();
@@ -95,6 +100,9 @@ TEST_P(DropTest, ADragThatLeavesChangesNothing)
     for (const Qt::DropAction moved : answers.moves)
         EXPECT_EQ(moved, c.taken ? Qt::MoveAction : Qt::IgnoreAction);
     EXPECT_EQ(answers.readsWhileMoving, 0);
+    if (c.unread) {
+        EXPECT_EQ(answers.reads, 0) << "the other program was asked for its text";
+    }
     EXPECT_EQ(box->text(), before);
     EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join(" | ").toStdString();
     EXPECT_EQ(program.Window(c.window).focusWidget(), keyboard.data());
@@ -136,26 +144,27 @@ std::vector<Step> FreeIn(WindowId window, const char* box, const char* keys)
 {
     return {Open(window), Type(window, box, keys)};
 }
+// A drop onto another box of a window held so: refused by the hold alone,
+// which needs nothing of the other program.
+DropCase Held(const char* label, WindowId window, const char* heldBox, const char* box, const char* text)
+{
+    return {label, HeldIn(window, heldBox), window, box, text, false, false, true};
+}
 
 INSTANTIATE_TEST_SUITE_P(HeldWindow, DropTest, ::testing::Values(
-    DropCase{"tides location, desired time held", HeldIn(kForm23, "txtDesTime"), kForm23, "txtLocation", "Boston",
-             false},
+    Held("tides location, desired time held", kForm23, "txtDesTime", "txtLocation", "Boston"),
     DropCase{"tides location", FreeIn(kForm23, "txtDesTime", "1200"), kForm23, "txtLocation", "Boston", true},
-    DropCase{"tides reference station, desired time held", HeldIn(kForm23, "txtDesTime"), kForm23, "txtRefSta", "Kiel",
-             false},
+    Held("tides reference station, desired time held", kForm23, "txtDesTime", "txtRefSta", "Kiel"),
     DropCase{"tides reference station", FreeIn(kForm23, "txtDesTime", "1200"), kForm23, "txtRefSta", "Kiel", true},
-    DropCase{"currents location, desired time held", HeldIn(kForm24, "txtDesTime"), kForm24, "txtLocation", "Boston",
-             false},
+    Held("currents location, desired time held", kForm24, "txtDesTime", "txtLocation", "Boston"),
     DropCase{"currents location", FreeIn(kForm24, "txtDesTime", "1200"), kForm24, "txtLocation", "Boston", true},
-    DropCase{"currents reference station, desired time held", HeldIn(kForm24, "txtDesTime"), kForm24, "txtRefSta",
-             "Kiel", false},
+    Held("currents reference station, desired time held", kForm24, "txtDesTime", "txtRefSta", "Kiel"),
     DropCase{"currents reference station", FreeIn(kForm24, "txtDesTime", "1200"), kForm24, "txtRefSta", "Kiel", true},
-    DropCase{"favourite places name, minutes held", HeldIn(kForm7, "txtLMin"), kForm7, "txtNewName", "Kiel", false},
+    Held("favourite places name, minutes held", kForm7, "txtLMin", "txtNewName", "Kiel"),
     DropCase{"favourite places name", FreeIn(kForm7, "txtLMin", "1"), kForm7, "txtNewName", "Kiel", true},
-    DropCase{"navigation math angle sum, minutes held", HeldIn(kForm15, "txtMin1"), kForm15, "txtResult", "1",
-             false},
+    Held("navigation math angle sum, minutes held", kForm15, "txtMin1", "txtResult", "1"),
     DropCase{"navigation math angle sum", FreeIn(kForm15, "txtMin1", "1"), kForm15, "txtResult", "1", true},
-    DropCase{"tides year, desired time held", HeldIn(kForm23, "txtDesTime"), kForm23, "txtYear", "2024", false},
+    Held("tides year, desired time held", kForm23, "txtDesTime", "txtYear", "2024"),
     // The held box itself takes a drop, judged as ever.
     DropCase{"tides desired time, held itself", HeldIn(kForm23, "txtDesTime"), kForm23, "txtDesTime", "1", true,
              true},

@@ -48,11 +48,12 @@ private:
 };
 
 /// What another program that text is dragged from is told, and how often its
-/// text was read while the drag moved over the box.
+/// text was read while the drag moved over the box and in all.
 struct DragAnswers {
     std::vector<Qt::DropAction> moves;              ///< the answer to each move
     Qt::DropAction dropped = Qt::IgnoreAction;      ///< to the drop, if it was let go
     int readsWhileMoving = 0;
+    int reads = 0;                                  ///< entering, moving and at the drop
 };
 
 /// Drags text from another program that offers the given actions over box,
@@ -95,19 +96,24 @@ inline DragAnswers Drag(QWidget* box, const QString& text, Qt::DropActions offer
         QDragLeaveEvent leave;
         QApplication::sendEvent(window, &leave);
     }
+    answers.reads = data.Reads();
     return answers;
 }
 
 /// Drops text onto the start of box from another program (see Drag) and
 /// returns what it is told. Some programs read the answer to the last move,
 /// others that to the drop: every move must answer as the drop does, and no
-/// move may read the text.
-inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions offered = Qt::CopyAction)
+/// move may read the text. reads, where given, receives how often the text
+/// was read in all.
+inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions offered = Qt::CopyAction,
+                           int* reads = nullptr)
 {
     const DragAnswers answers = Drag(box, text, offered, true);
     for (const Qt::DropAction moved : answers.moves)
         EXPECT_EQ(moved, answers.dropped) << "a move and the drop tell the other program apart";
     EXPECT_EQ(answers.readsWhileMoving, 0) << "the moves read the dragged text";
+    if (reads)
+        *reads = answers.reads;
     return answers.dropped;
 }
 
