@@ -251,6 +251,8 @@ private:
     DraggedText dragged_;
 };
 
+} // namespace
+
 void EnsureLeaveGuard()
 {
     static QPointer<LeaveGuard> guard;
@@ -259,8 +261,6 @@ void EnsureLeaveGuard()
         qApp->installEventFilter(guard);
     }
 }
-
-} // namespace
 
 /// The design's maximum length, as the toolkit's check of every change the
 /// student makes, whichever way the text came: a change it refuses is

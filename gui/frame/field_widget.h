@@ -168,6 +168,13 @@ private:
     bool lengthExempt_ = false;
 };
 
+/// Installs the application's one filter that holds a window while one of its
+/// entry boxes refuses to be left and makes an access key's button act at the
+/// key. The program calls it at its start, so that windows without entry boxes
+/// keep the rules too; every entry box calls it as well. Once installed, it
+/// does nothing.
+void EnsureLeaveGuard();
+
 /// Empties a text box as the program does, through FieldWidget::clear where
 /// it is an entry box, so that the clear counts there as the program's last
 /// write also where the box was empty already.

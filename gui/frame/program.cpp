@@ -1,5 +1,6 @@
 #include "gui/frame/program.h"
 
+#include "gui/frame/field_widget.h"
 #include "gui/frame/tool_window.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,9 @@ namespace gui::frame {
 Program::Program(std::function<void()> onEnd)
     : onEnd_(onEnd ? std::move(onEnd) : [] { QCoreApplication::quit(); })
 {
+    // The first windows have no entry box: their access keys act at the key
+    // all the same.
+    EnsureLeaveGuard();
 }
 
 Program::~Program()

@@ -1,5 +1,6 @@
 // The main window comes up without the printer queries and the other
-// windows' faces; these prove that whatever needs them still finds them.
+// windows' faces; these prove that whatever needs them still finds them, and
+// that the rules of the keyboard hold from the start.
 #include "gui/frame/printing.h"
 #include "gui/frame/program.h"
 #include "gui/frame/tool_window.h"
@@ -10,8 +11,14 @@
 #include <QLabel>
 #include <QPrinterInfo>
 #include <QStringList>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -105,6 +112,63 @@ TEST(StartUp, EveryDesignFaceIsThereWhenTheWindowsThatUseThemAreShown)
     EXPECT_EQ(QFontInfo(title->font()).styleName(), QStringLiteral("Bold"));
     program.Window(WindowId::Form20).close();
     program.Window(WindowId::Form1).close();
+}
+
+// The first windows a student meets have no entry box. Their access keys
+// act at the key, as everywhere: judged at once after each key, before the
+// toolkit's pressed look of a button clicked by its key has passed. Returns
+// what did not act, or nothing.
+std::string FirstAccessKeysMissed()
+{
+    Program program{[] {}};
+    program.Show(WindowId::Form3);
+    const auto shown = [&program](WindowId id) {
+        const auto* w = program.Existing(id);
+        return w && w->isVisible();
+    };
+    struct AccessKey {
+        WindowId in;
+        Qt::Key key;  // with Alt
+        const char* does;
+        std::function<bool()> done;
+    };
+    const AccessKey keys[] = {
+        {WindowId::Form3, Qt::Key_H, "the launcher's Alt+H opens Help", [&] { return shown(WindowId::Form6); }},
+        {WindowId::Form6, Qt::Key_P, "Help's Alt+P brings Sight Planner to the front",
+         [&] {
+             const auto* box = program.Window(WindowId::Form6).findChild<QWidget*>(QStringLiteral("txtHelpPlan"));
+             return box && box->isVisible();
+         }},
+        {WindowId::Form3, Qt::Key_U, "the launcher's Alt+U opens About", [&] { return shown(WindowId::frmAbout); }},
+        {WindowId::frmAbout, Qt::Key_C, "About's Alt+C opens Credits", [&] { return shown(WindowId::frmCredits); }},
+        {WindowId::Form3, Qt::Key_S, "the launcher's Alt+S opens Select Printer",
+         [&] { return shown(WindowId::frmSelectPrinter); }},
+        {WindowId::frmSelectPrinter, Qt::Key_C, "Select Printer's Alt+C closes it",
+         [&] { return !shown(WindowId::frmSelectPrinter); }},
+    };
+    for (const AccessKey& k : keys) {
+        auto& window = program.Window(k.in);
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window))
+            return std::string(k.does) + ": its window is not active";
+        QTest::keyClick(window.windowHandle(), k.key, Qt::AltModifier);
+        if (!k.done())
+            return std::string(k.does) + ": not at the key";
+    }
+    return {};
+}
+
+// In a process of its own, so that no entry box an earlier test made is there.
+TEST(StartUp, AnAccessKeyActsAtTheKeyBeforeAnyEntryBoxIsMade)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string missed = FirstAccessKeysMissed();
+            std::fputs(missed.c_str(), stderr);
+            std::_Exit(missed.empty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
