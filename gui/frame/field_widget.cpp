@@ -297,16 +297,25 @@ bool FieldWidget::LengthTakes(const QString& text) const
 
 void FieldWidget::GiveBack(void (QLineEdit::*giveBack)())
 {
+    // The change check's message runs the event loop, which may close the
+    // window and discard this box.
+    const QPointer<FieldWidget> self(this);
     lengthExempt_ = true;
     (this->*giveBack)();
-    lengthExempt_ = false;
+    if (self)
+        lengthExempt_ = false;
 }
 
 void FieldWidget::setText(const QString& text)
 {
     const bool unchanged = text == this->text();
+    // A changed text runs the change check, whose message may let the window
+    // close and discard this box, as in GiveBack.
+    const QPointer<FieldWidget> self(this);
     lengthExempt_ = true;
     QLineEdit::setText(text);
+    if (!self)
+        return;
     lengthExempt_ = false;
     if (unchanged)
         WroteUnchanged();

@@ -12,6 +12,8 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -67,6 +69,9 @@ public:
     /// Queues Enter as the answer to the next box: it presses whatever button
     /// the box made its default.
     void AnswerWithEnter() { answers_.push_back(QMessageBox::NoButton); }
+    /// Runs step while the next box is up, before it is answered: what the
+    /// program may do meanwhile, such as closing the window below.
+    void WhileShown(std::function<void()> step) { whileShown_ = std::move(step); }
 
     void Clear()
     {
@@ -102,10 +107,12 @@ public:
         }
         QMetaObject::invokeMethod(
             box,
-            [this, index = messages_.size() - 1, box, below, answer, enter] {
+            [this, index = messages_.size() - 1, box, below, answer, enter, step = std::exchange(whileShown_, {})] {
                 // Laid out by now: the box sizes itself as it is shown.
                 if (index < messages_.size())
                     messages_[index].width = box->width();
+                if (step)
+                    step();
                 if (enter) {
                     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
                     QApplication::sendEvent(box, &press);
@@ -138,6 +145,7 @@ public:
 private:
     std::vector<Caught> messages_;
     std::deque<QMessageBox::StandardButton> answers_;
+    std::function<void()> whileShown_;
     int beeps_ = 0;
 };
 

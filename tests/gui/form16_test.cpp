@@ -6,6 +6,7 @@
 #include "tides_fixture.h"
 
 #include <QClipboard>
+#include <QPointer>
 
 #include <utility>
 #include <vector>
@@ -375,6 +376,42 @@ TEST_F(Form16Test, NoCommandRunsOnATextRefusedAfterItsAccessKey)
         EXPECT_EQ(TabLeaves("txtTime"), !c.refused);
         test::Play(Box("txtTime"), QStringLiteral("{all}{bs}"));
     }
+}
+
+// Undo, or a program write, that brings a text out of range raises "Out of
+// Range" from inside the change; the window closed while the message is up
+// discards the box, which nothing may touch afterwards (the sanitizers see
+// to it). The window opens again as new.
+TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
+{
+    struct Case {
+        const char* label;
+        const char* typed;   // into the empty txtm first
+        const char* held;    // what it then holds
+        const char* change;  // a key script
+    };
+    const Case cases[] = {
+        {"Undo of the Backspace after 60", "60{bs}", "6", "{menu:Undo}"},
+        {"the program writes 60", "", "", "=60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        QPointer<gui::frame::FieldWidget> box = Box("txtm");
+        ASSERT_TRUE(Type("txtm", QString()));
+        test::Play(box, QString::fromLatin1(c.typed));
+        ASSERT_EQ(box->text(), QString::fromLatin1(c.held));
+        catcher.Clear();
+        catcher.WhileShown([this] { Window().close(); });
+        test::Play(box, QString::fromLatin1(c.change));
+
+        EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
+        EXPECT_TRUE(box.isNull()) << "the box outlived the message";
+        EXPECT_FALSE(Window().isVisible());
+    }
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Value("txtm"), QString());
+    EXPECT_TRUE(Enabled("txtm"));
 }
 
 TEST_F(Form16Test, ClearEnablesEveryTimeBox)

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPointer>
 #include <QString>
 #include <QTest>
 #include <QWindow>
@@ -118,12 +119,13 @@ inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions of
 }
 
 /// Chooses an entry of w's context menu, named by its caption without its
-/// "&" and shortcut ("Paste", "Undo").
+/// "&" and shortcut ("Paste", "Undo"). The entry may end with w gone, and its
+/// menu with it, when its window closed meanwhile.
 inline void ChooseFromMenu(QWidget* w, const QString& entry)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
     QApplication::sendEvent(w, &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr) << "no context menu";
     QAction* chosen = nullptr;
     for (QAction* action : menu->actions()) {
@@ -131,12 +133,16 @@ inline void ChooseFromMenu(QWidget* w, const QString& entry)
             chosen = action;
     }
     EXPECT_NE(chosen, nullptr) << entry.toStdString() << " is not in the menu";
+    const QPointer<QWidget> box = w;
     if (chosen)
         chosen->trigger();
-    menu->close();
+    if (menu)
+        menu->close();
+    if (!box)
+        return;
     // Closing the menu gives its window the keyboard back, as a desktop does.
-    w->window()->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    box->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
 }
 
 /// Types a key script into w: plain characters, and in braces {bs}, {del},
