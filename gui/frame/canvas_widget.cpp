@@ -151,7 +151,6 @@ private:
     struct Font {
         core::frame::CanvasFont key;
         QFont font;
-        bool fixedPitch = false;
         QFontMetricsF metrics{QFont()};
     };
     struct Text {
@@ -221,8 +220,7 @@ const PreparedReplay::Font& PreparedReplay::FontFor(const core::frame::CanvasFon
     f.font = CanvasWidget::ToQFont(key);
     // A fixed-pitch face must keep the record's column width, or long
     // work-form lines drift off their tab columns.
-    f.fixedPitch = core::frame::FontMetrics::FixedPitch(key);
-    if (f.fixedPitch) {
+    if (core::frame::FontMetrics::FixedPitch(key)) {
         const double wanted = TwipsToPixelsF(measures.Cell(key).columnWidthTwips);
         const double actual = QFontMetricsF(f.font).horizontalAdvance(QLatin1Char('0'));
         f.font.setLetterSpacing(QFont::AbsoluteSpacing, wanted - actual);
