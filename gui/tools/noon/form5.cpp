@@ -51,14 +51,15 @@ using gui::frame::SetShown;
 const FieldSpec kYear{.family = FieldFamily::YearField, .keyFilter = false, .hookOrder = HookOrder::ClearFirst};
 const FieldSpec kLongitudeDegrees{.family = FieldFamily::DegreesField, .limit = 180, .keyFilter = false,
                                   .hookOrder = HookOrder::ClearFirst};
-const FieldSpec kLongitudeMinutes{.family = FieldFamily::DecimalField, .limit = 59.9,
+// The position readers read a "," in the minutes as ".", so a pasted "12,5" is 12.5'.
+const FieldSpec kLongitudeMinutes{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true,
                                   .hookOrder = HookOrder::ClearFirst};
 const FieldSpec kZoneHours{.family = FieldFamily::SignedField, .limit = 12, .lowerBound = -13,
                            .checkOnlyWhileOption = true, .hookOrder = HookOrder::ClearFirst};
 // The observed time has its own check and leave rule (noon_inputs.h).
 const FieldSpec kObservedTime{.family = FieldFamily::ClockTimeField, .length = 6, .check = FieldCheck::HookOnly};
 const FieldSpec kLatitudeDegrees{.family = FieldFamily::DegreesField, .limit = 90, .checkOnlyWhileOption = true};
-const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9};
+const FieldSpec kLatitudeMinutes{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true};
 const FieldSpec kHsDegrees{.family = FieldFamily::IntegerField, .limit = 140};
 const FieldSpec kDmsMinutes{.family = FieldFamily::DmsMinutesField};
 const FieldSpec kSeconds{.family = FieldFamily::IntegerField, .limit = 59};
@@ -225,7 +226,7 @@ void Form5::MakeSunAndBearing(QWidget* s)
     };
     txtDRLDeg_ = MakeField(fraLAN, "txtDRLDeg", kLatitudeDegrees, 2, inFrame({4800, 1080, 375, 285}), "Range 0 to 90");
     MakeLabel(fraLAN, "lblDRLDeg", QStringLiteral("\u00B0"), inFrame({5175, 1080, 105, 255}));
-    txtDRLMin_ = MakeField(fraLAN, "txtDRLMin", kArcmin, 4, inFrame({5280, 1080, 495, 285}), "Range 0 to 59.9");
+    txtDRLMin_ = MakeField(fraLAN, "txtDRLMin", kLatitudeMinutes, 4, inFrame({5280, 1080, 495, 285}), "Range 0 to 59.9");
     MakeLabel(fraLAN, "lblDRLMin", QStringLiteral("'"), inFrame({5775, 1080, 105, 255}));
     cboDRL_ = MakeList(fraLAN, "cboDRL", kLatitudeNames, inFrame({5880, 1080, 615, 315}));
     txtDRLDeg_->SetPairedMinutes(txtDRLMin_);

@@ -52,7 +52,8 @@ using gui::frame::SetShown;
 const FieldSpec kYear{.family = FieldFamily::YearField};
 const FieldSpec kLatitudeDegrees{.family = FieldFamily::DegreesField, .limit = 90};
 const FieldSpec kLongitudeDegrees{.family = FieldFamily::DegreesField, .limit = 180};
-const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9};
+// The position reader reads a "," in the minutes as ".", so a pasted "12,5" is 12.5'.
+const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true};
 const FieldSpec kZoneHours{.family = FieldFamily::SignedField, .limit = 12, .lowerBound = -13,
                            .checkOnlyWhileOption = true};
 const FieldSpec kPlanningTime{.family = FieldFamily::ClockTimeField, .length = 4,

@@ -61,7 +61,8 @@ const FieldSpec kZoneHours{.family = FieldFamily::SignedField, .limit = 12, .low
 const FieldSpec kSightNumber{.family = FieldFamily::IntegerField, .check = FieldCheck::None};
 const FieldSpec kLatitudeDegrees{.family = FieldFamily::DegreesField, .limit = 90};
 const FieldSpec kLongitudeDegrees{.family = FieldFamily::DegreesField, .limit = 180};
-const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9};
+// The position reader reads a "," in the minutes as ".", so a pasted "12,5" is 12.5'.
+const FieldSpec kArcmin{.family = FieldFamily::DecimalField, .limit = 59.9, .pastedComma = true};
 const FieldSpec kHsDegrees{.family = FieldFamily::IntegerField, .limit = 140};
 const FieldSpec kDmsMinutes{.family = FieldFamily::DmsMinutesField};
 const FieldSpec kIEDegrees{.family = FieldFamily::IntegerField, .limit = 9};
