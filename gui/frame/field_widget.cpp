@@ -490,7 +490,12 @@ bool FieldWidget::HasRoom() const
 
 void FieldWidget::InsertFiltered(const QString& typed)
 {
+    // A character's change check may show "Out of Range", whose event loop
+    // may close the window and discard this box: the rest are then dropped.
+    const QPointer<FieldWidget> self(this);
     for (const QChar c : typed) {
+        if (!self)
+            return;
         if (!KeyPasses(c.unicode()))
             Beep();
         else if (HasRoom())

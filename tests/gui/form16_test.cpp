@@ -378,8 +378,8 @@ TEST_F(Form16Test, NoCommandRunsOnATextRefusedAfterItsAccessKey)
     }
 }
 
-// Undo, or a program write, that brings a text out of range raises "Out of
-// Range" from inside the change; the window closed while the message is up
+// Undo, a program write, or one character of several committed at once, that
+// brings a text out of range raises "Out of Range" from inside the change; the window closed while the message is up
 // discards the box, which nothing may touch afterwards (the sanitizers see
 // to it). The window opens again as new.
 TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
@@ -393,6 +393,8 @@ TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
     const Case cases[] = {
         {"Undo of the Backspace after 60", "60{bs}", "6", "{menu:Undo}"},
         {"the program writes 60", "", "", "=60"},
+        // "60" is refused at its "0"; the "5" after it must not reach the box.
+        {"an input method commits 05 after 6", "6", "6", "{im:05}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -145,13 +146,22 @@ inline void ChooseFromMenu(QWidget* w, const QString& entry)
     EXPECT_TRUE(QTest::qWaitForWindowActive(box->window()));
 }
 
+/// Commits text into w as an input method does, all of it in one event.
+inline void Commit(QWidget* w, const QString& text)
+{
+    QInputMethodEvent composed;
+    composed.setCommitString(text);
+    QApplication::sendEvent(w, &composed);
+}
+
 /// Types a key script into w: plain characters, and in braces {bs}, {del},
 /// {home}, {end}, {left}, {S-left} (extend the selection), {enter}, {^a} {^c}
 /// {^v} {^x} {^z} (Ctrl+letter), {S-ins} (Shift+Insert), {middle} (a middle
 /// click, the selection's paste), {paste:TEXT} (TEXT put on the clipboard,
 /// then Shift+Insert), the box's own {all} (Select All) and {undo},
 /// {menu:ENTRY}, an entry chosen from its context menu, and {drop:TEXT}, TEXT
-/// dropped onto its start from another program. A script starting with "="
+/// dropped onto its start from another program, and {im:TEXT}, TEXT committed
+/// at once by an input method. A script starting with "="
 /// is set by the program instead of typed.
 inline void Play(QWidget* w, const QString& script)
 {
@@ -177,6 +187,7 @@ inline void Play(QWidget* w, const QString& script)
         else if (token.startsWith("paste:")) Paste(w, token.mid(6));
         else if (token.startsWith("menu:")) ChooseFromMenu(w, token.mid(5));
         else if (token.startsWith("drop:")) Drop(w, token.mid(5));
+        else if (token.startsWith("im:")) Commit(w, token.mid(3));
         else if (token == "left") QTest::keyClick(w, Qt::Key_Left);
         else if (token == "S-left") QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
         else if (token == "enter") QTest::keyClick(w, Qt::Key_Return);
