@@ -154,6 +154,43 @@ TEST(Sadler, WorkedSightAsPrinted)
         << original[11];
 }
 
+// Ho equal to Hc as printed: the Ho line ends after Ho and the intercept
+// names neither side, though Ho is read as typed and Hc summed from its parts
+// may differ in the last bit. Lines worked apart by tools/sadler_reference.py.
+TEST(Sadler, AnObservedAltitudeEqualToHcAsPrintedNamesNeitherSide)
+{
+    struct Case {
+        const char* name;
+        m::MethodsControls c;
+        std::string hc, ho, a;  ///< lines 10 (its start), 11 and 12
+    };
+    const Case cases[] = {
+        {"worked sight, Ho 14°11', Compact", Sight("88", "0", "20", "N", "14", "11", "40", "N"),
+         "Hc(h1+h2) 14°11' ->", "Ho" + Blanks(8) + "14°11'",
+         "a" + Blanks(13) + "0 miles" + Blanks(6) + "Zn 284° <- <- Z N 75°37' W <- <- <-" + Blanks(2) + "A" +
+             Blanks(4) + "1383.5"},
+        {"worked sight, Ho 14°11.0', Original", Sight("88", "0", "20", "N", "14", "11", "40", "N", true),
+         "Hc(h1+h2) 14°11.0' ->", "Ho" + Blanks(8) + "14°11.0'",
+         "a" + Blanks(13) + "0.0 miles" + Blanks(4) + "Zn 284° <- <- Z N 75°37.0' W <- <-" + Blanks(3) + "A" +
+             Blanks(4) + "1383.5"},
+        // h1 4°16.5' and h2 -0°55.0' make Hc 3°21.5'.
+        {"t 91° W, Ho 3°21.5', Original", Sight("91", "0", "12", "N", "3", "21.5", "21", "N", true),
+         "Hc(h1+h2)  3°21.5' ->", "Ho" + Blanks(9) + "3°21.5'",
+         "a" + Blanks(13) + "0.0 miles" + Blanks(4) + "Zn 282° <- <- Z N 78°25.5' W <- <-" + Blanks(3) + "A" +
+             Blanks(5) + "892"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Reduced r(k.c);
+        ASSERT_FALSE(r.out.refused);
+        const std::vector<std::string> form = r.Form();
+        ASSERT_EQ(form.size(), 14u);
+        EXPECT_EQ(form[9].rfind(k.hc, 0), 0u) << form[9];
+        EXPECT_EQ(form[10], k.ho);
+        EXPECT_EQ(form[11], k.a);
+    }
+}
+
 struct SightCase {
     const char* name;
     m::MethodsControls c;

@@ -133,6 +133,30 @@ TEST_F(Form8HO211Fixture, TheWeakZoneOffersTheSadlerTechniqueAndTheTickPrintsIt)
     EXPECT_NE(Title().find(kHO211Title), std::string::npos);
 }
 
+// Ho typed equal to the Hc that the technique prints: neither side named.
+TEST_F(Form8HO211Fixture, TheSadlerFormOfHoEqualToHcNamesNeitherSide)
+{
+    struct Case {
+        const char* version;
+        std::string ho, a;  ///< line 11, and line 12 up to Zn
+    };
+    Enter("88", "0", "20", "14", "11", "40");
+    for (const Case& k : {Case{"optCompact", "Ho        14°11'", "a             0 miles      Zn"},
+                          Case{"optOriginal", "Ho        14°11.0'", "a             0.0 miles    Zn"}}) {
+        SCOPED_TRACE(k.version);
+        Control<QRadioButton>(k.version)->click();
+        Click("cmd211");
+        ASSERT_TRUE(Shown("chkSadler"));
+        Tick();
+        EXPECT_TRUE(catcher.Texts().isEmpty());
+        const auto lines = Control<gui::frame::CanvasWidget>("canvas")->Record().TextLines();
+        ASSERT_GT(lines.size(), 11u);
+        EXPECT_NE(lines[0].text.find(kSadlerTitle), std::string::npos);
+        EXPECT_EQ(lines[10].text, k.ho);
+        EXPECT_EQ(lines[11].text.rfind(k.a, 0), 0u) << lines[11].text;
+    }
+}
+
 TEST_F(Form8HO211Fixture, OutsideTheZoneTheCheckBoxStaysHidden)
 {
     Enter("30", "0", "20", "57", "20", "40");

@@ -7,6 +7,7 @@
 #include "core/tools/sight_reduction/whole_number.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace core::tools::methods {
 
@@ -227,20 +228,26 @@ void DisplaySadler(const MethodsControls& c, const MethodsVariables& v, const Sa
     f.ByTable(65, "B-", s.BHc);
     f.End();
 
+    // Ho is read as typed and Hc summed from its rounded parts, so the two
+    // can differ by a hair where they print alike: an intercept that prints
+    // as 0 names neither side.
+    const std::string_view interceptPattern = compact ? "0" : "0.0";
+    const bool equal = PrintsAsZero(v.a, interceptPattern);
     f.Line().Add({"Ho"});
     f.Angle(12, s.HoDeg, s.HoMin);
-    if (s.Ho > s.Hc)
+    if (!equal && s.Ho > s.Hc)
         f.Line().Add({"    Observed greater - Toward"});
-    else if (s.Ho < s.Hc)
+    else if (!equal && s.Ho < s.Hc)
         f.Line().Add({"    Computed greater - Away"});
     f.End();
 
     const double magnitude = std::fabs(v.a);
     const std::string wholeBefore = F(Int(magnitude), "0");
-    f.Line().Add({"a", Tab(16 - static_cast<int>(wholeBefore.size())), F(magnitude, compact ? "0" : "0.0"), " miles ",
-                  s.Hc < s.Ho ? "T" : (s.Hc > s.Ho ? "A" : ""), Tab(28), "Zn", Tab(31), F(v.ZN, "000"), kDeg,
-                  " <- <- ", Tab(42), "Z ", c.cboL, " ", F(s.ZEntry.deg, "0"), kDeg, F(s.ZEntry.min, f.MinPattern()),
-                  "'", v.LHA <= 180 ? " W" : " E", " <- <- "});
+    const std::string_view towardAway = equal ? "" : (s.Hc < s.Ho ? "T" : (s.Hc > s.Ho ? "A" : ""));
+    f.Line().Add({"a", Tab(16 - static_cast<int>(wholeBefore.size())), F(magnitude, interceptPattern), " miles ",
+                  towardAway, Tab(28), "Zn", Tab(31), F(v.ZN, "000"), kDeg, " <- <- ", Tab(42), "Z ", c.cboL, " ",
+                  F(s.ZEntry.deg, "0"), kDeg, F(s.ZEntry.min, f.MinPattern()), "'", v.LHA <= 180 ? " W" : " E",
+                  " <- <- "});
     if (compact)
         f.Line().Add({"<-"});
     f.ByFraction(65, "A", s.AZ);
