@@ -18,6 +18,7 @@
 // that cannot run (a control missing, a message box) makes the program fail;
 // the test build runs every case once that way (ctest -R gui_bench).
 
+#include "gui/frame/canvas_widget.h"
 #include "gui/frame/fonts.h"
 #include "gui/frame/locale.h"
 #include "gui/frame/program.h"
@@ -40,6 +41,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <functional>
@@ -391,6 +393,31 @@ void ThreeSavedSights(Session& s)
     s.Click("cmdSave");
 }
 
+/// A text no press has printed before: "Station 1", "Station 2" ...
+std::string NewName()
+{
+    static int count = 0;
+    return "Station " + std::to_string(++count);
+}
+
+/// Measures `count` new texts twice over in the font that `printed` was
+/// printed in, so that the window's store of measured texts in that font
+/// holds about `count`, whatever it held before: a store that empties itself
+/// when full has done so in the first pass, and refills in the second.
+void FillTextMeasureStore(Session& s, const char* printed, int count)
+{
+    const core::frame::Canvas& record = s.Control<gui::frame::CanvasWidget>("canvas")->Record();
+    const auto texts = record.Texts();
+    const auto found = std::find_if(texts.begin(), texts.end(), [printed](const core::frame::CanvasText& t) {
+        return t.text.find(printed) != std::string::npos;
+    });
+    if (found == texts.end())
+        throw Failure(std::string("nothing printed ") + printed);
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < count; ++i)
+            record.Metrics().TextWidthTwips(found->font, "Filler " + std::to_string(i));
+}
+
 Step Press(const char* button)
 {
     return [button](Session& s) { s.Click(button); };
@@ -595,6 +622,16 @@ std::vector<Case> Cases()
                    {"txtHtLow", "0.4"}, {"txtLocation", "Pier 7"}});
     };
     add({"HeightOfTide/Calculate", W::Form23, tide, Press("cmdTides")});
+    // Each press prints a station name never printed before, with the store
+    // of measured texts within fifty of its bound (20,000 texts a font): the
+    // presses go across it and on past it, and none may cost more for that.
+    add({"HeightOfTide/NewNamesAcrossTheMeasureBound", W::Form23,
+         [tide](Session& s) {
+             tide(s);
+             s.Click("cmdTides");
+             FillTextMeasureStore(s, "Pier 7", 20000 - 50);
+         },
+         Press("cmdTides"), [](Session& s) { s.Type("txtLocation", NewName().c_str()); }});
     add({"TidalCurrent/Calculate", W::Form24,
          [](Session& s) {
              s.TypeAll({{"txtDesTime", "1400"}, {"txtTimeSlackBeforeEbb", "1300"}, {"txtTimeFlood", "1600"},

@@ -75,11 +75,15 @@ public:
         if (const auto found = face.advances.find(text); found != face.advances.end())
             return found->second;
         // Texts differ with every input; a long session must not hoard them.
-        if (face.advances.size() >= kMaxKept)
-            face.advances.clear();
+        // The oldest goes as each new one comes, so no press pays for
+        // emptying the whole store at once.
+        if (face.advances.size() >= kMaxKept) {
+            face.advances.erase(face.advances.find(*face.order.front()));
+            face.order.pop_front();
+        }
         const double advance = core::frame::kTwipsPerPixel *
                                face.metrics.horizontalAdvance(QString::fromUtf8(utf8.data(), utf8.size()));
-        face.advances.emplace(std::move(text), advance);
+        face.order.push_back(&face.advances.emplace(std::move(text), advance).first->first);
         return advance;
     }
 
@@ -92,6 +96,7 @@ private:
         core::frame::CanvasFont key;
         QFontMetricsF metrics;
         std::unordered_map<std::string, double> advances;
+        std::deque<const std::string*> order;  // the keys of advances, oldest first
     };
 
     Face& FaceFor(const core::frame::CanvasFont& font) const
@@ -99,7 +104,7 @@ private:
         for (Face& f : faces_)
             if (f.key == font)
                 return f;
-        return faces_.emplace_back(Face{font, QFontMetricsF(CanvasWidget::ToQFont(font)), {}});
+        return faces_.emplace_back(Face{font, QFontMetricsF(CanvasWidget::ToQFont(font)), {}, {}});
     }
 
     mutable std::deque<Face> faces_;

@@ -2,6 +2,7 @@
 #include "repaint_check.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -105,6 +107,29 @@ TEST(CanvasWidget, TextPrintedAfterAProportionalWordFollowsItsRealEnd)
     const QImage tabbed = Rendered(line);
     EXPECT_EQ(Ink(tabbed, QRect(wordEnd + 25, 0, 24 * 5 - wordEnd - 25, 20), white), 0);
     EXPECT_GT(Ink(tabbed, QRect(24 * 5, 0, 8, 20), white), 0);
+}
+
+// A window measures each text as it is drawn however many it has measured:
+// past its store's bound the oldest make room, and a text measured again
+// after it went measures the same.
+TEST(CanvasWidget, MeasuresTextsAsDrawnPastTheStoreOfMeasuredTexts)
+{
+    gui::frame::CanvasWidget widget;
+    const core::frame::FontMetrics& metrics = widget.Record().Metrics();
+    const core::frame::CanvasFont font{"Arial", 11.25};  // a face and size no other test measures
+    const QFontMetricsF drawn(gui::frame::CanvasWidget::ToQFont(font));
+    const auto text = [](int i) { return std::string(static_cast<std::size_t>(i % 9 + 1), 'W') + std::to_string(i); };
+    const auto drawnTwips = [&](int i) {
+        return 15 * drawn.horizontalAdvance(QString::fromStdString(text(i)));
+    };
+    constexpr int kTexts = 25000;  // more than the store keeps
+    for (int i = 0; i < kTexts; ++i)
+        metrics.TextWidthTwips(font, text(i));
+    for (const int i : {0, 1, 4999, 5000, 24999}) {
+        SCOPED_TRACE(text(i));
+        EXPECT_DOUBLE_EQ(metrics.TextWidthTwips(font, text(i)), drawnTwips(i));
+        EXPECT_DOUBLE_EQ(metrics.TextWidthTwips(font, text(i)), drawnTwips(i));
+    }
 }
 
 TEST(CanvasWidget, CourierNewResolvesToAFixedPitchFace)
