@@ -23,7 +23,7 @@ std::string MagnitudeEntry(double magnitude)
         return " 0.0";
     // Characters 3 to 5 of " 1x.y": the added 0.01 keeps the point and the tenths
     // digit in the text of a whole magnitude (2 gives "12.01", read as "2.0").
-    const std::string digits = core::frame::PlainNumberText(10.01 + std::fabs(mr)).substr(2, 3);
+    const std::string digits = core::frame::PlainNumberText(10.01 + std::fabs(mr), ".").substr(2, 3);
     return (mr > 0 ? " " : "-") + digits;
 }
 

@@ -106,8 +106,8 @@ struct PrintItem {
 /// FormatNumber(x, "00.0")).
 inline PrintItem Text(std::string_view text) { return PrintItem(text); }
 /// A number printed without a pattern: its plain text (a blank or "-" in
-/// front, see PlainNumberText) and one trailing blank. A non-finite value
-/// prints nothing.
+/// front, see PlainNumberText) with the user's decimal separator and one
+/// trailing blank. A non-finite value prints nothing.
 PrintItem Num(double value);
 /// Move to character column n of the current font, counted from 1 at the left
 /// edge; when the position (where the text before really ends) is already

@@ -150,7 +150,7 @@ std::string FormatNumber(double value, std::string_view pattern, std::string_vie
     return text;
 }
 
-std::string PlainNumberText(double x)
+std::string PlainNumberText(double x, std::string_view decimalSeparator)
 {
     if (!std::isfinite(x))
         return {};
@@ -166,7 +166,7 @@ std::string PlainNumberText(double x)
     if (exponent >= kSignificantDigits || exponent < -4) {
         text += digits[0];
         if (digits.size() > 1) {
-            text += '.';
+            text += decimalSeparator;
             text += digits.substr(1);
         }
         text += exponent < 0 ? "E-" : "E+";
@@ -177,7 +177,7 @@ std::string PlainNumberText(double x)
         return text;
     }
     if (d.pointPlace <= 0) {
-        text += '.';
+        text += decimalSeparator;
         text.append(static_cast<std::size_t>(-d.pointPlace), '0');
         text += digits;
     } else if (static_cast<int>(digits.size()) <= d.pointPlace) {
@@ -185,13 +185,13 @@ std::string PlainNumberText(double x)
         text.append(static_cast<std::size_t>(d.pointPlace) - digits.size(), '0');
     } else {
         text += digits.substr(0, static_cast<std::size_t>(d.pointPlace));
-        text += '.';
+        text += decimalSeparator;
         text += digits.substr(static_cast<std::size_t>(d.pointPlace));
     }
     return text;
 }
 
-int PlainWidth(double x) { return static_cast<int>(PlainNumberText(x).size()); }
+int PlainWidth(double x) { return static_cast<int>(PlainNumberText(x, ".").size()); }
 
 int RightAlignColumn(int endColumn, double x) { return endColumn - PlainWidth(x); }
 

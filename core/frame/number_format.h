@@ -47,9 +47,14 @@ std::string FormatNumber(double value, std::string_view pattern,
 /// |x| < 1: 45 -> " 45", -1 -> "-1", 0 -> " 0", 0.5 -> " .5", 12.3 -> " 12.3".
 /// Magnitudes from 1e15 up or below 1e-4 are written with an exponent
 /// (" 1E+15", " 1.5E-05"). -0 is " 0". A non-finite value gives an empty text.
-std::string PlainNumberText(double x);
+/// decimalSeparator replaces the "." as in FormatNumber: the user's locale
+/// separator by default, as a number printed on a surface shows; a text that
+/// goes back into an entry box or a file, or whose characters are taken
+/// apart, passes "." explicitly.
+std::string PlainNumberText(double x, std::string_view decimalSeparator = LocaleDecimalSeparator());
 
-/// The plain width W(x): the number of characters of PlainNumberText(x).
+/// The plain width W(x): the number of characters of PlainNumberText(x), the
+/// same whatever the separator (which is one character, if not one byte).
 int PlainWidth(double x);
 
 /// The Tab column that right-aligns a number's plain text against a column:

@@ -3,6 +3,8 @@
 #include "core/frame/angles.h"
 #include "core/frame/number_format.h"
 
+#include "decimal_separator_scope.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -101,6 +103,15 @@ TEST_F(WorkFormCanvas, TabItems)
         canvas.Print(r.items);
         EXPECT_EQ(Lines(), r.lines) << r.note;
     }
+}
+
+// A user whose locale writes a decimal comma sees it in a number printed
+// without a pattern too; the columns after it stay where they were.
+TEST_F(WorkFormCanvas, ANumberTakesTheLocalesDecimalSeparator)
+{
+    test::DecimalSeparatorScope comma(",");
+    canvas.Print({"a", Num(12.5), "b", Num(1.5e-5), "c", Num(3), Tab(24), "X"});
+    EXPECT_EQ(Lines(), std::vector<std::string>{"a 12,5 b 1,5E-05 c 3   X"});
 }
 
 TEST_F(WorkFormCanvas, AContinuationKeepsTheLineOpen)

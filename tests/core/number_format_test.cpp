@@ -163,6 +163,39 @@ INSTANTIATE_TEST_SUITE_P(Table, PlainNumberTextTest, ::testing::Values(
     PlainCase{1e15, " 1E+15"},
     PlainCase{-2.5e20, "-2.5E+20"}));
 
+// A number printed without a pattern takes the user's decimal separator as the
+// patterns do; its width stays the count of characters, so that Tab and Spc
+// line up as with ".", also for a separator of two bytes.
+TEST(PlainNumberText, DefaultSeparatorIsTheUsersLocale)
+{
+    const struct {
+        double value;
+        const char* comma;
+        const char* arabic;
+    } rows[] = {
+        {12.5, " 12,5", " 12\u066B5"},
+        {-0.25, "-,25", "-\u066B25"},
+        {1.5e-5, " 1,5E-05", " 1\u066B5E-05"},
+        {-2.5e20, "-2,5E+20", "-2\u066B5E+20"},
+        {45, " 45", " 45"},
+    };
+    for (const auto& r : rows) {
+        const std::string point = PlainNumberText(r.value);
+        const int width = core::frame::PlainWidth(r.value);
+        {
+            test::DecimalSeparatorScope comma(",");
+            EXPECT_EQ(PlainNumberText(r.value), r.comma);
+            EXPECT_EQ(PlainNumberText(r.value, "."), point);
+            EXPECT_EQ(core::frame::PlainWidth(r.value), width) << r.comma;
+        }
+        {
+            test::DecimalSeparatorScope arabic("\u066B");
+            EXPECT_EQ(PlainNumberText(r.value), r.arabic);
+            EXPECT_EQ(core::frame::PlainWidth(r.value), width) << r.comma;
+        }
+    }
+}
+
 TEST(PlainNumberText, NonFiniteIsEmpty)
 {
     EXPECT_EQ(PlainNumberText(std::numeric_limits<double>::quiet_NaN()), "");

@@ -8,6 +8,7 @@
 #include "core/frame/rounding.h"
 #include "core/tools/sailings/calculate.h"
 #include "core/tools/sailings/route_points.h"
+#include "decimal_separator_scope.h"
 #include "sailings_test_support.h"
 
 #include <gtest/gtest.h>
@@ -230,6 +231,28 @@ TEST(SailingsRoutePoints, DestinationProblem)
             EXPECT_EQ(b.txtL2Min, r.txtL2Min);
         }
     }
+}
+
+// The destination's box texts are read back with "." whatever the locale: a
+// decimal-comma user's boxes get the same texts as anyone's.
+TEST(SailingsRoutePoints, DestinationBoxesKeepThePointUnderACommaLocale)
+{
+    const sl::Form12Controls c = Voyage(sl::Sailing::GreatCircle, 40, 30, "45", "3000");
+    const auto boxTexts = [&c] {
+        sl::Form12Variables v;
+        core::frame::Canvas results = SailingsCanvas();
+        sl::Calculate(c, v, results);
+        core::frame::Canvas canvas = RouteCanvas();
+        const sl::PointsOutcome out = sl::ListPoints(BoxesOf(c), v, canvas);
+        return out.destinationBoxes ? std::vector<std::string>{out.destinationBoxes->txtL2Min,
+                                                               out.destinationBoxes->txtLo2Min}
+                                    : std::vector<std::string>{};
+    };
+    const std::vector<std::string> point = boxTexts();
+    ASSERT_EQ(point.size(), 2u);
+    EXPECT_NE(point[0].find('.'), std::string::npos) << point[0];
+    test::DecimalSeparatorScope comma(",");
+    EXPECT_EQ(boxTexts(), point);
 }
 
 TEST(SailingsRoutePoints, RoutesWithoutAList)

@@ -2,10 +2,13 @@
 // shaded boxes, the converter's printed lines and the angle addition that
 // recomputes at every change.
 
+#include "gui/frame/locale.h"
 #include "gui/tools/calculators/form15.h"
+#include "tests/core/decimal_separator_scope.h"
 #include "tides_fixture.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 namespace {
 
@@ -107,6 +110,18 @@ TEST_F(Form15Test, ConverterPrintsDecimalDegreesAndHours)
     Select("optHsDMm");
     EXPECT_FALSE(Box("txtHsSec")->isVisible());
     EXPECT_EQ(Lines(), std::vector<std::string>{"1.5  hours"});
+}
+
+// A user whose locale writes a decimal comma reads the converted degrees and
+// hours with it, as the window's own result box and the patterned numbers.
+TEST_F(Form15Test, TheConverterPrintsTheLocalesDecimalSeparator)
+{
+    test::DecimalSeparatorScope restore(".");
+    gui::frame::UseLocaleDecimalSeparator(QLocale(QLocale::German, QLocale::Germany));
+    TypeAll({{"txtHsDeg", "12"}, {"txtHsMin", "30"}, {"txtTime", "013000"}});
+    Click("cmdConvert");
+    EXPECT_TRUE(catcher.Texts().isEmpty()) << catcher.Texts().join('|').toStdString();
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"12,5  degrees", "1,5 h or 1 h 30 m"}));
 }
 
 TEST_F(Form15Test, TimeBoxTestsMinutesAndSecondsOnly)

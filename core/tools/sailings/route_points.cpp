@@ -184,8 +184,8 @@ PointsOutcome ListPoints(const RouteBoxes& boxes, Form12Variables& v, core::fram
         // The values the end row prints: minutes a hair below 60 would fail
         // the boxes' range as written in full.
         const core::frame::DegMin lat = core::frame::DegreesToDegMin(L2), lon = core::frame::DegreesToDegMin(Lo2);
-        DestinationBoxTexts texts{PlainNumberText(lat.deg), PlainNumberText(RoundHalfUp(lat.arcmin, 1)),
-                                  PlainNumberText(lon.deg), PlainNumberText(RoundHalfUp(lon.arcmin, 1))};
+        DestinationBoxTexts texts{PlainNumberText(lat.deg, "."), PlainNumberText(RoundHalfUp(lat.arcmin, 1), "."),
+                                  PlainNumberText(lon.deg, "."), PlainNumberText(RoundHalfUp(lon.arcmin, 1), ".")};
         l2DegText = texts.txtL2Deg;
         lo2DegText = texts.txtLo2Deg;
         out.destinationBoxes = std::move(texts);
