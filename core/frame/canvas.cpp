@@ -412,10 +412,16 @@ std::vector<TextLine> Canvas::TextLines() const
             continue;
         Row& row = rows[t->yTwips];
         // A proportional text's measured end is no whole number of columns:
-        // what follows it on is read as following it.
+        // what follows it on is read as following it. Its characters may
+        // also count past where it really ends (narrow letters), so a text
+        // placed right of that end, whose column falls on them, reads after
+        // them, with as many blanks as the real gap is columns wide.
         long long col = row.endColumn;
         if (!row.ended || std::fabs(t->xTwips - row.endTwips) >= 0.5) {
-            const double column = std::round(t->xTwips / metrics_.Cell(t->font).columnWidthTwips);
+            const double columnWidth = metrics_.Cell(t->font).columnWidthTwips;
+            double column = std::round(t->xTwips / columnWidth);
+            if (row.ended && t->xTwips > row.endTwips && column < static_cast<double>(row.endColumn))
+                column = static_cast<double>(row.endColumn) + std::round((t->xTwips - row.endTwips) / columnWidth);
             col = static_cast<long long>(std::clamp(column, -1.0 * kMaxColumn, 1.0 * kMaxColumn));
         }
         for (std::size_t i = 0; i < t->text.size();) {

@@ -158,7 +158,8 @@ using CanvasOp = std::variant<CanvasText, CanvasLine, CanvasEllipse>;
 
 /// One printed line read back: the text items of one y placed at their
 /// character columns (blanks between them, trailing blanks removed); a text
-/// printed straight after another follows it directly.
+/// printed straight after another follows it directly, and one printed right
+/// of where another really ends never reads over its characters.
 struct TextLine {
     double yTwips = 0;
     std::string text;
@@ -286,8 +287,11 @@ public:
     /// The printed text as lines, top to bottom: each item of one y is placed
     /// at character column x / (its font's column width), rounded, or, where
     /// it starts at the end of the line's item before, straight after that
-    /// one's characters; a later item overwrites an earlier one where they
-    /// meet. Exact for fixed-pitch fonts, which the work forms use.
+    /// one's characters, or, where it starts right of that end but its column
+    /// falls on that one's characters (narrow letters count past their real
+    /// end), after them, with blanks for the gap (its width / column width,
+    /// rounded); a later item overwrites an earlier one where they meet.
+    /// Exact for fixed-pitch fonts, which the work forms use.
     std::vector<TextLine> TextLines() const;
 
     /// Columns beyond this are held here (Tab, Spc and the read-back), so a

@@ -270,9 +270,13 @@ TEST_F(MeasuredCanvas, TheFixedPitchFaceKeepsItsColumns)
 TEST_F(MeasuredCanvas, TheReadBackKeepsALineAsPrinted)
 {
     // A text that goes on from one ending between columns follows it, neither
-    // inserting a blank nor dropping a letter; a Tab's text stands at its column.
+    // inserting a blank nor dropping a letter; a Tab's text stands at its
+    // column, unless narrow letters before it count past that column: then it
+    // reads after them, a blank for each column of the real gap (the ten i
+    // really end at 300 twips, X stands at 375 and ends at 450, Y at 525).
     canvas.Print({"Duration o", "f ", "Rise", Tab(30), "6 h"});
     canvas.Print({"iii", "+0.6 ft"});
+    canvas.Print({std::string(10, 'i'), Tab(6), "X", Tab(8), "Y"});
     canvas.SetFontBold(true);
     canvas.Print({"WWW"}, LineEnd::Continue);
     canvas.SetFontBold(false);
@@ -281,7 +285,7 @@ TEST_F(MeasuredCanvas, TheReadBackKeepsALineAsPrinted)
     for (const auto& l : canvas.TextLines())
         lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"Duration of Rise" + std::string(13, ' ') + "6 h", "iii+0.6 ft",
-                                               "WWW    x"}));
+                                               "iiiiiiiiii X Y", "WWW    x"}));
 }
 
 // A diagram scale with y growing upwards: the client area 14700 x 17040

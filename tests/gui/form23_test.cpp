@@ -78,8 +78,9 @@ TEST_F(Form23Test, ALocationThatPassesTheHighTimesColumnPushesItToTheNextLine)
         {"wide capitals", QString(40, u'W'), true},
         {"capitals counted to the column itself", QString(55, u'M'), true},
         {"narrow letters counted past the column", QString(60, u'i'), false},
+        {"narrow letters counted past the high tide's height", QString(79, u'l'), false},
     };
-    ExpectLocationsPushTheTime(rows, "cmdTides", "0412", 75);
+    ExpectLocationsPushTheTime(rows, "cmdTides", {"0412", "+5.6", "1030", "+0.4"}, 75);
 }
 
 TEST_F(Form23Test, HeadingsPrintedBoldAreDrawnBold)

@@ -76,8 +76,9 @@ TEST_F(Form24Test, ALocationThatPassesTheSlacksColumnPushesItToTheNextLine)
         {"a station name", QStringLiteral("CAPE COD CANAL, RAILROAD BRIDGE, MASSACHUSETTS"), true},
         {"capitals counted to the column itself", QString(54, u'M'), true},
         {"narrow letters counted past the column", QString(60, u'i'), false},
+        {"narrow letters and stops counted past the flood's column", QStringLiteral("i.l.").repeated(20), false},
     };
-    ExpectLocationsPushTheTime(rows, "cmdCurrents", "0800", 74);
+    ExpectLocationsPushTheTime(rows, "cmdCurrents", {"0800", "1100", "2.00 kn"}, 74);
 }
 
 TEST_F(Form24Test, HeadingsPrintedBoldAreDrawnBold)

@@ -167,10 +167,12 @@ protected:
     };
 
     /// For each row: types the location, presses `button`, and checks that the
-    /// time `after` stands at `column` of the location's line or of the next,
-    /// and that nothing printed overprints anything else of its line.
-    void ExpectLocationsPushTheTime(const std::vector<LocationRow>& rows, const char* button, const std::string& after,
-                                    int column)
+    /// time (the first of `after`) stands at `column` of the location's line
+    /// or of the next, that nothing printed overprints anything else of its
+    /// line, and that the lines read back hold the caption and the whole name
+    /// with the texts of `after` following in order.
+    void ExpectLocationsPushTheTime(const std::vector<LocationRow>& rows, const char* button,
+                                    const std::vector<std::string>& after, int column)
     {
         for (const auto& row : rows) {
             ASSERT_TRUE(Type("txtLocation", row.name)) << row.note;
@@ -179,14 +181,31 @@ protected:
             const auto texts = Surface().Texts();
             const auto name = std::find_if(texts.begin(), texts.end(),
                                            [&](const auto& t) { return t.text == row.name.toStdString(); });
-            const auto time = std::find_if(name, texts.end(), [&](const auto& t) { return t.text == after; });
+            const auto time = std::find_if(name, texts.end(), [&](const auto& t) { return t.text == after.front(); });
             ASSERT_NE(name, texts.end()) << row.note;
             ASSERT_NE(time, texts.end()) << row.note;
-            EXPECT_EQ(time->yTwips, name->yTwips + (row.nextLine ? Surface().Metrics().Cell(name->font).lineHeightTwips
-                                                                 : 0))
-                << row.note;
+            const double lineHeight = Surface().Metrics().Cell(name->font).lineHeightTwips;
+            EXPECT_EQ(time->yTwips, name->yTwips + (row.nextLine ? lineHeight : 0)) << row.note;
             EXPECT_EQ(time->xTwips, (column - 1) * Surface().Metrics().Cell(time->font).columnWidthTwips) << row.note;
             ExpectNoOverprint(id_);
+
+            std::map<double, std::string> lines;
+            for (const auto& line : Surface().TextLines())
+                lines[line.yTwips] = line.text;
+            const std::string caption = "  Localized Data:  " + row.name.toStdString();
+            std::string read = lines[name->yTwips];
+            EXPECT_EQ(read.substr(0, caption.size()), caption) << row.note;
+            read.erase(0, caption.size());
+            if (row.nextLine)
+                read += "\n" + lines[name->yTwips + lineHeight];
+            std::size_t at = 0;
+            for (const auto& text : after) {
+                at = read.find(text, at);
+                EXPECT_NE(at, std::string::npos) << row.note << ": " << text << " in order after the name in " << read;
+                if (at == std::string::npos)
+                    break;
+                at += text.size();
+            }
         }
     }
 
