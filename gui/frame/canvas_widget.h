@@ -22,8 +22,8 @@ class PreparedReplay;
 /// a proportional text with the font the widget draws it with, so every text
 /// is drawn where the record put it. The replay is prepared once for each
 /// revision of the record (fonts resolved, every text's glyphs shaped), and a
-/// paint draws only what
-/// lies in the area it covers. A change of the record repaints only where
+/// paint draws only what lies in the area it covers. A change of the record
+/// repaints only where
 /// the new drawing differs from the one shown, so the controls lying over
 /// the rest are not painted again. It lies below the window's controls and
 /// lets mouse clicks through to them. Grabbing the window (the print button)

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
-#include <QInputMethodEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -758,9 +757,7 @@ TEST(FieldWidget, InputMethodTextIsFiltered)
 {
     Form form(kInteger90, 3);
     test::DialogCatcher catcher;
-    QInputMethodEvent composed;
-    composed.setCommitString("4a5");
-    QApplication::sendEvent(form.field, &composed);
+    test::Commit(form.field, "4a5");
     EXPECT_EQ(form.field->text(), "45");
     EXPECT_EQ(catcher.Beeps(), 1);
 }

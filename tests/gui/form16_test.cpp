@@ -379,9 +379,10 @@ TEST_F(Form16Test, NoCommandRunsOnATextRefusedAfterItsAccessKey)
 }
 
 // Undo, a program write, or one character of several committed at once, that
-// brings a text out of range raises "Out of Range" from inside the change; the window closed while the message is up
-// discards the box, which nothing may touch afterwards (the sanitizers see
-// to it). The window opens again as new.
+// brings a text out of range raises "Out of Range" from inside the change;
+// the window closed while the message is up discards the box, which nothing
+// may touch afterwards (the sanitizers see to it). The window opens again as
+// new.
 TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
 {
     struct Case {

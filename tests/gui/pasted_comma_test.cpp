@@ -51,11 +51,12 @@ TEST_P(PastedCommaTest, IsTheTypedPoint)
     ASSERT_NE(box, nullptr);
     auto* canvas = student.Control<gui::frame::CanvasWidget>(c.window, "canvas");
     ASSERT_NE(canvas, nullptr);
-    // The printed lines and the messages of the run, after the minutes.
+    // The printed lines and the messages of the run after the minutes, or
+    // nothing where the minutes themselves brought a message.
     const auto results = [&](const char* script) {
         catcher.Clear();
         student.Do(Type(c.window, c.box, script));
-        std::string printed = box->text().toStdString() + '\n';
+        std::string printed;
         if (!catcher.Texts().isEmpty())
             return printed;
         student.Do(c.run);
@@ -65,14 +66,14 @@ TEST_P(PastedCommaTest, IsTheTypedPoint)
     };
     const std::string whole = results("12");
     const std::string typed = results("12.5");
-    ASSERT_NE(typed.substr(typed.find('\n')), whole.substr(whole.find('\n'))) << "the minutes feed no result";
+    ASSERT_NE(typed, whole) << "the minutes feed no result";
 
     const std::string pasted = results("{paste:12,5}");
     ASSERT_EQ(box->text(), QStringLiteral("12,5"));
     EXPECT_STREQ(test::ColourName(box->Colour()),
                  test::ColourName(c.readAsPoint ? BoxColour::Normal : BoxColour::Red));
     if (c.readAsPoint) {
-        EXPECT_EQ(pasted.substr(pasted.find('\n')), typed.substr(typed.find('\n')));
+        EXPECT_EQ(pasted, typed);
     } else {
         EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
     }
