@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Works Sadler's technique for the tests of an observed altitude equal to the
-computed one, and prints the work form's Hc, Ho and intercept lines.
+"""Works Sadler's technique for the tests of an observed altitude equal to,
+or a little off, the computed one, and prints the work form's Hc, Ho and
+intercept lines.
 
 Each sight is worked as a student works it with the H.O. 211 tables, the rules
 coded here apart from the program:
@@ -16,8 +17,10 @@ coded here apart from the program:
   - Hc = h1' + h2'; A(Z) = B(d) + A(t) - B(Hc) to 0.1, Z from the elevated
     pole (kept when K, tan K = tan d / cos t, exceeds L and the names are
     the same), Zn by the latitude's name;
-  - the form: Hc and Ho at their step (Ho to whole minutes or tenths), the
-    intercept from those printed minutes, Toward or Away by it.
+  - the form: Hc and Ho at their step (Ho to whole minutes or tenths, its
+    sign printed after the degrees), the intercept from those printed
+    minutes; Toward or Away by Ho as typed against Hc, both taken as exact
+    decimals, so an intercept that prints 0 may still name a side.
 
 Every table value and every step's minutes is refused within a hair of a
 rounding half, so the printed lines do not hang on the last bit.
@@ -28,6 +31,7 @@ Run from the repository root:
 
 import math
 import struct
+from fractions import Fraction
 
 HAIR = 1e-6
 
@@ -68,6 +72,9 @@ def at_step(x, unit):
 
 
 def sadler(gha, dec, dec_name, lat, lat_name, ho_deg, ho_min, original):
+    """ho_min is the minutes as typed, a string."""
+    typed_min = Fraction(ho_min)
+    ho_min = float(typed_min)
     step = 0.5 if original else 1
     lha = gha % 360
     t = at_step(lha if lha <= 180 else 360 - lha, step)
@@ -91,40 +98,49 @@ def sadler(gha, dec, dec_name, lat, lat_name, ho_deg, ho_min, original):
     if not (k > lat and dec_name == lat_name):
         z = 180 - z
     zn = (360 - z if lha <= 180 else z) if lat_name == "N" else (180 + z if lha <= 180 else 180 - z)
-    ho_arcmin = 60 * ho_deg + half_up(ho_min, 0.1 if original else 1)
-    return hc_arcmin, ho_arcmin, az, at_step(z, step), zn, lha <= 180
+    ho_printed = half_up(abs(ho_min), 0.1 if original else 1) * (-1 if ho_min < 0 else 1)
+    # Hc's parts are whole or half minutes, exact in binary.
+    side = (60 * ho_deg + typed_min > Fraction(hc_arcmin)) - (60 * ho_deg + typed_min < Fraction(hc_arcmin))
+    return hc_arcmin, (ho_deg, ho_printed), side, az, at_step(z, step), zn, lha <= 180
 
 
 def form_lines(name, sight, original):
-    hc, ho, az, (zd, zm), zn, west = sadler(*sight, original)
+    hc, (ho_deg, ho_min), side, az, (zd, zm), zn, west = sadler(*sight, original)
     minutes = "{:04.1f}" if original else "{:02.0f}"
 
-    def field(label, arcmin):
-        text = ("-" if arcmin < 0 else "") + f"{int(abs(arcmin) // 60)}\u00B0" + minutes.format(abs(arcmin) % 60) + "'"
+    def field(label, text):
         return label + " " * (12 - len(label) - text.index("\u00B0")) + text
 
-    a = hc - ho
+    def signed(arcmin):
+        return ("-" if arcmin < 0 else "") + f"{int(abs(arcmin) // 60)}\u00B0" + minutes.format(abs(arcmin) % 60) + "'"
+
+    a = hc - (60 * ho_deg + ho_min)
     a_text = f"{abs(a):.1f}" if original else f"{abs(a):.0f}"
-    towards = "" if a == 0 else ("T" if a < 0 else "A")
+    towards = {1: "T", -1: "A", 0: ""}[side]
     line12 = "a" + " " * (14 - len(str(int(abs(a))))) + a_text + " miles " + towards
     line12 = line12.ljust(27) + "Zn " + f"{half_up(zn, 1):03.0f}\u00B0 <- <- "
     line12 = line12.ljust(41) + f"Z {'N' if sight[4] == 'N' else 'S'} {zd}\u00B0" + minutes.format(zm) + "'"
     line12 += (" W" if west else " E") + " <- <- " + ("" if original else "<-")
     az_text = f"{az:.1f}" if az != math.floor(az) else f"{az:.0f}"
     line12 = line12.ljust(64) + "A" + " " * (8 - len(str(int(az)))) + az_text
-    ho_text = field("Ho", ho)
-    if a != 0:
-        ho_text += "    Observed greater - Toward" if a < 0 else "    Computed greater - Away"
+    # Ho's minutes keep their own sign, after the degrees.
+    ho_text = field("Ho", f"{ho_deg}\u00B0" + ("-" if ho_min < 0 else "") + minutes.format(abs(ho_min)) + "'")
+    ho_text += {1: "    Observed greater - Toward", -1: "    Computed greater - Away", 0: ""}[side]
     print(name)
-    print("  " + field("Hc(h1+h2)", hc))
+    print("  " + field("Hc(h1+h2)", signed(hc)))
     print("  " + ho_text)
     print("  " + line12.rstrip())
 
 
 SIGHTS = [
-    ("Worked sight with Ho 14 11, Compact", (88, 20, "N", 40, "N", 14, 11), False),
-    ("Worked sight with Ho 14 11, Original", (88, 20, "N", 40, "N", 14, 11), True),
-    ("t 91 W, Dec 12 N, L 21 N, Ho 3 21.5, Original", (91, 12, "N", 21, "N", 3, 21.5), True),
+    ("Worked sight with Ho 14 11, Compact", (88, 20, "N", 40, "N", 14, "11"), False),
+    ("Worked sight with Ho 14 11.4, Compact", (88, 20, "N", 40, "N", 14, "11.4"), False),
+    ("Worked sight with Ho 14 10.6, Compact", (88, 20, "N", 40, "N", 14, "10.6"), False),
+    ("Worked sight with Ho 14 11, Original", (88, 20, "N", 40, "N", 14, "11"), True),
+    ("Worked sight with Ho 14 11.04, Original", (88, 20, "N", 40, "N", 14, "11.04"), True),
+    ("Worked sight with Ho 14 10.96, Original", (88, 20, "N", 40, "N", 14, "10.96"), True),
+    ("t 91 W, Dec 12 N, L 21 N, Ho 3 21.5, Original", (91, 12, "N", 21, "N", 3, "21.5"), True),
+    ("t 89 W, Dec 11 S, L 8 N, Ho 0 -33.4, Compact", (89, 11, "S", 8, "N", 0, "-33.4"), False),
 ]
 
 if __name__ == "__main__":

@@ -154,30 +154,48 @@ TEST(Sadler, WorkedSightAsPrinted)
         << original[11];
 }
 
-// Ho equal to Hc as printed: the Ho line ends after Ho and the intercept
-// names neither side, though Ho is read as typed and Hc summed from its parts
-// may differ in the last bit. Lines worked apart by tools/sadler_reference.py.
-TEST(Sadler, AnObservedAltitudeEqualToHcAsPrintedNamesNeitherSide)
+// The side is Ho as typed against Hc, not their printed minutes: equal, the
+// Ho line ends after Ho and the intercept names neither side, whatever the
+// last bit of Hc summed from its parts; a few tenths (hundredths in the
+// Original tables) off, it names one over an intercept that prints 0. Lines
+// worked apart by tools/sadler_reference.py.
+TEST(Sadler, TheSideIsHoAsTypedAgainstHc)
 {
     struct Case {
         const char* name;
         m::MethodsControls c;
         std::string hc, ho, a;  ///< lines 10 (its start), 11 and 12
     };
+    const std::string compactAzimuth = "Zn 284° <- <- Z N 75°37' W <- <- <-" + Blanks(2) + "A" + Blanks(4) + "1383.5";
+    const std::string originalAzimuth = "Zn 284° <- <- Z N 75°37.0' W <- <-" + Blanks(3) + "A" + Blanks(4) + "1383.5";
     const Case cases[] = {
         {"worked sight, Ho 14°11', Compact", Sight("88", "0", "20", "N", "14", "11", "40", "N"),
-         "Hc(h1+h2) 14°11' ->", "Ho" + Blanks(8) + "14°11'",
-         "a" + Blanks(13) + "0 miles" + Blanks(6) + "Zn 284° <- <- Z N 75°37' W <- <- <-" + Blanks(2) + "A" +
-             Blanks(4) + "1383.5"},
+         "Hc(h1+h2) 14°11' ->", "Ho" + Blanks(8) + "14°11'", "a" + Blanks(13) + "0 miles" + Blanks(6) + compactAzimuth},
+        {"worked sight, Ho 14°11.4', Compact", Sight("88", "0", "20", "N", "14", "11.4", "40", "N"),
+         "Hc(h1+h2) 14°11' ->", "Ho" + Blanks(8) + "14°11'    Observed greater - Toward",
+         "a" + Blanks(13) + "0 miles T" + Blanks(4) + compactAzimuth},
+        {"worked sight, Ho 14°10.6', Compact", Sight("88", "0", "20", "N", "14", "10.6", "40", "N"),
+         "Hc(h1+h2) 14°11' ->", "Ho" + Blanks(8) + "14°11'    Computed greater - Away",
+         "a" + Blanks(13) + "0 miles A" + Blanks(4) + compactAzimuth},
         {"worked sight, Ho 14°11.0', Original", Sight("88", "0", "20", "N", "14", "11", "40", "N", true),
          "Hc(h1+h2) 14°11.0' ->", "Ho" + Blanks(8) + "14°11.0'",
-         "a" + Blanks(13) + "0.0 miles" + Blanks(4) + "Zn 284° <- <- Z N 75°37.0' W <- <-" + Blanks(3) + "A" +
-             Blanks(4) + "1383.5"},
+         "a" + Blanks(13) + "0.0 miles" + Blanks(4) + originalAzimuth},
+        {"worked sight, Ho 14°11.04', Original", Sight("88", "0", "20", "N", "14", "11.04", "40", "N", true),
+         "Hc(h1+h2) 14°11.0' ->", "Ho" + Blanks(8) + "14°11.0'    Observed greater - Toward",
+         "a" + Blanks(13) + "0.0 miles T" + Blanks(2) + originalAzimuth},
+        {"worked sight, Ho 14°10.96', Original", Sight("88", "0", "20", "N", "14", "10.96", "40", "N", true),
+         "Hc(h1+h2) 14°11.0' ->", "Ho" + Blanks(8) + "14°11.0'    Computed greater - Away",
+         "a" + Blanks(13) + "0.0 miles A" + Blanks(2) + originalAzimuth},
         // h1 4°16.5' and h2 -0°55.0' make Hc 3°21.5'.
         {"t 91° W, Ho 3°21.5', Original", Sight("91", "0", "12", "N", "3", "21.5", "21", "N", true),
          "Hc(h1+h2)  3°21.5' ->", "Ho" + Blanks(9) + "3°21.5'",
          "a" + Blanks(13) + "0.0 miles" + Blanks(4) + "Zn 282° <- <- Z N 78°25.5' W <- <-" + Blanks(3) + "A" +
              Blanks(5) + "892"},
+        // Below the horizon: Ho 0.4' under Hc -0°33' is the lower, though
+        // its magnitude is the greater.
+        {"t 89° W, Hc -0°33', Ho 0°-33.4', Compact", Sight("89", "0", "11", "S", "0", "-33.4", "8", "N"),
+         "Hc(h1+h2) -0°33' ->", "Ho" + Blanks(9) + "0°-33'    Computed greater - Away",
+         "a" + Blanks(13) + "0 miles A" + Blanks(4) + "Zn 259° <- <- Z N 101°02' W <- <- <- A" + Blanks(5) + "809.6"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

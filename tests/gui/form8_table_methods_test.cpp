@@ -133,17 +133,28 @@ TEST_F(Form8HO211Fixture, TheWeakZoneOffersTheSadlerTechniqueAndTheTickPrintsIt)
     EXPECT_NE(Title().find(kHO211Title), std::string::npos);
 }
 
-// Ho typed equal to the Hc that the technique prints: neither side named.
-TEST_F(Form8HO211Fixture, TheSadlerFormOfHoEqualToHcNamesNeitherSide)
+// Ho as typed against the Hc the technique prints, not their printed
+// minutes: equal names neither side, a few tenths (hundredths in the Original
+// tables) off names one over an intercept of 0.
+TEST_F(Form8HO211Fixture, TheSadlerFormNamesTheSideOfHoAsTyped)
 {
     struct Case {
         const char* version;
+        const char* hoMin;
         std::string ho, a;  ///< line 11, and line 12 up to Zn
     };
     Enter("88", "0", "20", "14", "11", "40");
-    for (const Case& k : {Case{"optCompact", "Ho        14°11'", "a             0 miles      Zn"},
-                          Case{"optOriginal", "Ho        14°11.0'", "a             0.0 miles    Zn"}}) {
-        SCOPED_TRACE(k.version);
+    const Case cases[] = {
+        {"optCompact", "11", "Ho        14°11'", "a             0 miles      Zn"},
+        {"optCompact", "11.4", "Ho        14°11'    Observed greater - Toward", "a             0 miles T    Zn"},
+        {"optCompact", "10.6", "Ho        14°11'    Computed greater - Away", "a             0 miles A    Zn"},
+        {"optOriginal", "11", "Ho        14°11.0'", "a             0.0 miles    Zn"},
+        {"optOriginal", "11.04", "Ho        14°11.0'    Observed greater - Toward", "a             0.0 miles T  Zn"},
+        {"optOriginal", "10.96", "Ho        14°11.0'    Computed greater - Away", "a             0.0 miles A  Zn"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.version) + " " + k.hoMin);
+        Type("txtHoMin", k.hoMin);
         Control<QRadioButton>(k.version)->click();
         Click("cmd211");
         ASSERT_TRUE(Shown("chkSadler"));

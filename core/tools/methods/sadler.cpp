@@ -34,6 +34,18 @@ TableEntry MinutesOrTenths(double x, bool original)
     return {Whole<std::int16_t>(d), r};
 }
 
+/// The sign of Ho - Hc. Ho is typed in decimals of a minute and Hc summed
+/// from parts at the table's step, so a difference of less than a millionth
+/// of a minute, far below anything a box can type, is left by the binary sums
+/// alone: the two are equal.
+int ObservedAgainstComputed(double ho, double hc)
+{
+    const double minutes = (ho - hc) * 60;
+    if (std::fabs(minutes) < 1e-6)
+        return 0;
+    return minutes > 0 ? 1 : -1;
+}
+
 } // namespace
 
 std::string SadlerTAt90(bool original)
@@ -228,23 +240,21 @@ void DisplaySadler(const MethodsControls& c, const MethodsVariables& v, const Sa
     f.ByTable(65, "B-", s.BHc);
     f.End();
 
-    // Ho is read as typed and Hc summed from its rounded parts, so the two
-    // can differ by a hair where they print alike: an intercept that prints
-    // as 0 names neither side.
-    const std::string_view interceptPattern = compact ? "0" : "0.0";
-    const bool equal = PrintsAsZero(v.a, interceptPattern);
+    // The side is Ho as typed against Hc, not their printed minutes: an Ho
+    // a few tenths above Hc is Toward over an intercept that prints 0.
+    const int side = ObservedAgainstComputed(s.Ho, s.Hc);
     f.Line().Add({"Ho"});
     f.Angle(12, s.HoDeg, s.HoMin);
-    if (!equal && s.Ho > s.Hc)
+    if (side > 0)
         f.Line().Add({"    Observed greater - Toward"});
-    else if (!equal && s.Ho < s.Hc)
+    else if (side < 0)
         f.Line().Add({"    Computed greater - Away"});
     f.End();
 
     const double magnitude = std::fabs(v.a);
     const std::string wholeBefore = F(Int(magnitude), "0");
-    const std::string_view towardAway = equal ? "" : (s.Hc < s.Ho ? "T" : (s.Hc > s.Ho ? "A" : ""));
-    f.Line().Add({"a", Tab(16 - static_cast<int>(wholeBefore.size())), F(magnitude, interceptPattern), " miles ",
+    const std::string_view towardAway = side > 0 ? "T" : (side < 0 ? "A" : "");
+    f.Line().Add({"a", Tab(16 - static_cast<int>(wholeBefore.size())), F(magnitude, compact ? "0" : "0.0"), " miles ",
                   towardAway, Tab(28), "Zn", Tab(31), F(v.ZN, "000"), kDeg, " <- <- ", Tab(42), "Z ", c.cboL, " ",
                   F(s.ZEntry.deg, "0"), kDeg, F(s.ZEntry.min, f.MinPattern()), "'", v.LHA <= 180 ? " W" : " E",
                   " <- <- "});
