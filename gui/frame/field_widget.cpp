@@ -1,6 +1,7 @@
 #include "gui/frame/field_widget.h"
 
 #include "gui/frame/messages.h"
+#include "gui/frame/tool_window.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -417,6 +418,9 @@ void FieldWidget::TextChanged()
 
 void FieldWidget::RunChangeCheck()
 {
+    // A closed window's boxes wait to be deleted: no message comes for them.
+    if (IsDiscarded(this))
+        return;
     const QString checked = text();
     const std::string ruleText = RuleText(checked);
     core::frame::ChangeOutcome outcome;
@@ -454,7 +458,7 @@ void FieldWidget::RunChangeCheck()
         SetColour(BoxColour::Normal);
     if (outcome.showOutOfRange) {
         ShowMessage(window(), QString::fromUtf8(spec_.outOfRangeText.data(), spec_.outOfRangeText.size()));
-        if (!self)
+        if (!self || IsDiscarded(this))
             return;
     }
     if (outcome.runHook && hook_) {
@@ -491,10 +495,10 @@ bool FieldWidget::HasRoom() const
 void FieldWidget::InsertFiltered(const QString& typed)
 {
     // A character's change check may show "Out of Range", whose event loop
-    // may close the window and discard this box: the rest are then dropped.
+    // may close the window and discard this box: the rest go nowhere.
     const QPointer<FieldWidget> self(this);
     for (const QChar c : typed) {
-        if (!self)
+        if (!self || IsDiscarded(this))
             return;
         if (!KeyPasses(c.unicode()))
             Beep();

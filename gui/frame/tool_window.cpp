@@ -4,6 +4,7 @@
 #include "gui/frame/control_access.h"
 #include "gui/frame/controls.h"
 #include "gui/frame/fonts.h"
+#include "gui/frame/messages.h"
 #include "gui/frame/program.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,9 @@ namespace gui::frame {
 using core::frame::TwipsToPixels;
 
 namespace {
+
+/// Marks the controls of a closed window until they are deleted.
+constexpr const char* kDiscarded = "discarded";
 
 /// A small printer drawn at whatever size the button asks for: a sheet going
 /// in at the top, the body, and a printed sheet coming out at the front.
@@ -216,12 +220,24 @@ void ToolWindow::Unload()
     if (!surface_)
         return;
     // The close may come from one of the window's own buttons, still inside
-    // its click: take the controls off the window now, delete them later.
+    // its click, or under a message, whose event loop would run a deletion at
+    // once, while the handler that raised the message goes on with its box
+    // once it is answered: take the controls off the window now, and delete
+    // them when that handler is over too.
     QWidget* old = surface_;
     surface_ = nullptr;
     old->hide();
     old->setParent(nullptr);
-    old->deleteLater();
+    old->setProperty(kDiscarded, true);
+    WhenNoMessageUp([old = QPointer<QWidget>(old)] {
+        if (old)
+            old->deleteLater();
+    });
+}
+
+bool IsDiscarded(const QWidget* control)
+{
+    return control && control->window()->property(kDiscarded).toBool();
 }
 
 void ToolWindow::FocusFirstEntryBox()

@@ -71,4 +71,8 @@ private:
     QPointer<QAbstractButton> cancelButton_;
 };
 
+/// Whether control is one of the controls a window's closing took off it,
+/// which wait to be deleted until no handler below a message may use them.
+bool IsDiscarded(const QWidget* control);
+
 } // namespace gui::frame

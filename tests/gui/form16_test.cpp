@@ -378,12 +378,14 @@ TEST_F(Form16Test, NoCommandRunsOnATextRefusedAfterItsAccessKey)
     }
 }
 
-// Undo, a program write, or one character of several committed at once, that
-// brings a text out of range raises "Out of Range" from inside the change;
-// the window closed while the message is up discards the box, which nothing
-// may touch afterwards (the sanitizers see to it). The window opens again as
-// new.
-TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
+// Undo, a program write, or the first of several characters that come in one
+// event, brings a text out of range and raises "Out of Range" from inside the
+// change; the window closed while the message is up goes off the screen at
+// once, but its box must outlive the event, whose handlers still use it when
+// the message is answered (the toolkit's own frames, which the sanitizers do
+// not see), and take nothing more. Once the event loop has run, the box is
+// gone, and the window opens again as new.
+TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpOutlivesTheEventAndTakesNothingMore)
 {
     struct Case {
         const char* label;
@@ -396,6 +398,7 @@ TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
         {"the program writes 60", "", "", "=60"},
         // "60" is refused at its "0"; the "5" after it must not reach the box.
         {"an input method commits 05 after 6", "6", "6", "{im:05}"},
+        {"one key event brings 05 after 6", "6", "6", "{key:05}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -409,8 +412,12 @@ TEST_F(Form16Test, ABoxDiscardedWhileItsMessageIsUpIsLeftAlone)
         test::Play(box, QString::fromLatin1(c.change));
 
         EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
-        EXPECT_TRUE(box.isNull()) << "the box outlived the message";
         EXPECT_FALSE(Window().isVisible());
+        ASSERT_FALSE(box.isNull()) << "the box went before the event that raised its message was over";
+        EXPECT_EQ(box->text(), QStringLiteral("60"));
+        QTest::qWait(0);
+        EXPECT_TRUE(box.isNull()) << "the box outlived the event";
+        EXPECT_EQ(catcher.Texts(), QStringList{"Out of Range"});
     }
     ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Value("txtm"), QString());

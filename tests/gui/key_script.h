@@ -120,8 +120,8 @@ inline Qt::DropAction Drop(QWidget* box, const QString& text, Qt::DropActions of
 }
 
 /// Chooses an entry of w's context menu, named by its caption without its
-/// "&" and shortcut ("Paste", "Undo"). The entry may end with w gone, and its
-/// menu with it, when its window closed meanwhile.
+/// "&" and shortcut ("Paste", "Undo"). The entry may close w's window
+/// meanwhile, which then takes w and its menu with it.
 inline void ChooseFromMenu(QWidget* w, const QString& entry)
 {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
@@ -139,7 +139,7 @@ inline void ChooseFromMenu(QWidget* w, const QString& entry)
         chosen->trigger();
     if (menu)
         menu->close();
-    if (!box)
+    if (!box || !box->isVisible())
         return;
     // Closing the menu gives its window the keyboard back, as a desktop does.
     box->window()->activateWindow();
@@ -154,15 +154,22 @@ inline void Commit(QWidget* w, const QString& text)
     QApplication::sendEvent(w, &composed);
 }
 
+/// Sends one key event that brings text, as some keyboards and remote
+/// desktops send several characters at once.
+inline void KeyWithText(QWidget* w, const QString& text)
+{
+    QTest::sendKeyEvent(QTest::Click, w, Qt::Key(text.at(0).unicode()), text, Qt::NoModifier);
+}
+
 /// Types a key script into w: plain characters, and in braces {bs}, {del},
 /// {home}, {end}, {left}, {S-left} (extend the selection), {enter}, {^a} {^c}
 /// {^v} {^x} {^z} (Ctrl+letter), {S-ins} (Shift+Insert), {middle} (a middle
 /// click, the selection's paste), {paste:TEXT} (TEXT put on the clipboard,
 /// then Shift+Insert), the box's own {all} (Select All) and {undo},
-/// {menu:ENTRY}, an entry chosen from its context menu, and {drop:TEXT}, TEXT
-/// dropped onto its start from another program, and {im:TEXT}, TEXT committed
-/// at once by an input method. A script starting with "="
-/// is set by the program instead of typed.
+/// {menu:ENTRY}, an entry chosen from its context menu, {drop:TEXT}, TEXT
+/// dropped onto its start from another program, {im:TEXT}, TEXT committed at
+/// once by an input method, and {key:TEXT}, one key event that brings TEXT. A
+/// script starting with "=" is set by the program instead of typed.
 inline void Play(QWidget* w, const QString& script)
 {
     if (script.startsWith('=')) {
@@ -188,6 +195,7 @@ inline void Play(QWidget* w, const QString& script)
         else if (token.startsWith("menu:")) ChooseFromMenu(w, token.mid(5));
         else if (token.startsWith("drop:")) Drop(w, token.mid(5));
         else if (token.startsWith("im:")) Commit(w, token.mid(3));
+        else if (token.startsWith("key:")) KeyWithText(w, token.mid(4));
         else if (token == "left") QTest::keyClick(w, Qt::Key_Left);
         else if (token == "S-left") QTest::keyClick(w, Qt::Key_Left, Qt::ShiftModifier);
         else if (token == "enter") QTest::keyClick(w, Qt::Key_Return);
