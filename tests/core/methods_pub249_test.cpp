@@ -281,6 +281,7 @@ TEST(Pub249, AHalfMileInterceptPrintsTheNextWholeMile)
 {
     // |a| of 9.5 prints 10 with its 0 in column 43; Toward by Hc < Ho.
     const std::vector<reference::Sight> sights = References();
+    ASSERT_FALSE(sights.empty());
     Reduction r = FromReference(sights[0]);
     r.c.txtHoMin = "57.5";  // Hc 55°48' against Ho 55°57.5'
     r.Run();
