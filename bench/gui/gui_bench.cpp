@@ -174,6 +174,7 @@ struct Case {
     Step reset = {};     ///< untimed, before each press: brings back the state the press needs
     std::optional<WindowId> painted = {};  ///< the window the press draws on, when not the one driven
     std::function<void(Program&)> beforeOpening = {};
+    Step beforeCounting = {};  ///< once, after the first press (not counted): where the counted ones start
 };
 
 } // namespace
@@ -243,6 +244,8 @@ void Run(benchmark::State& state, const Case& c)
         const QString folder = qEnvironmentVariable("VELLOMAR_SCREENSHOTS");
         if (!folder.isEmpty())
             painted->grab().save(QDir(folder).filePath(QString::fromStdString(c.name).replace('/', '-') + ".png"));
+        if (c.beforeCounting)
+            c.beforeCounting(session);
     } catch (const Failure& failure) {
         Fail(state, failure.what());
         return;
@@ -253,6 +256,7 @@ void Run(benchmark::State& state, const Case& c)
         return;
     }
     double mainThreadSeconds = 0;
+    double slowestSeconds = 0;
     for (auto _ : state) {
         if (c.reset) {
             state.PauseTiming();
@@ -262,12 +266,16 @@ void Run(benchmark::State& state, const Case& c)
         }
         const double before = ThreadCpuSeconds();
         PressAndRepaint(session, c.press, *painted);
-        mainThreadSeconds += ThreadCpuSeconds() - before;
+        const double press = ThreadCpuSeconds() - before;
+        mainThreadSeconds += press;
+        slowestSeconds = std::max(slowestSeconds, press);
     }
     // The toolkit hands some image work to its pool of threads: the process
     // time counts them, this is the interface thread's (what the student
-    // waits for; callgrind counts this thread only).
+    // waits for; callgrind counts this thread only). The mean hides one slow
+    // press among many: the slowest is shown beside it.
     state.counters["main_thread_ms"] = benchmark::Counter(mainThreadSeconds * 1e3, benchmark::Counter::kAvgIterations);
+    state.counters["slowest_press_ms"] = benchmark::Counter(slowestSeconds * 1e3);
     if (!session.catcher.Texts().isEmpty())
         Fail(state, "a press in the timed loop gave a message");
 }
@@ -400,11 +408,16 @@ std::string NewName()
     return "Station " + std::to_string(++count);
 }
 
-/// Measures `count` new texts twice over in the font that `printed` was
-/// printed in, so that the window's store of measured texts in that font
-/// holds about `count`, whatever it held before: a store that empties itself
-/// when full has done so in the first pass, and refills in the second.
-void FillTextMeasureStore(Session& s, const char* printed, int count)
+/// The window's store of measured texts keeps this many a font.
+constexpr int kTextMeasureBound = 20000;
+
+/// Measures as many new texts as the store of measured texts keeps, twice
+/// over, in the font that `printed` was printed in, so that the store of that
+/// font is full to its bound, whatever it held before: a store that makes
+/// room one text at a time holds the new texts after the first pass; one that
+/// empties itself when full has done so in the first pass and fills up again
+/// in the second.
+void FillTextMeasureStore(Session& s, const char* printed)
 {
     const core::frame::Canvas& record = s.Control<gui::frame::CanvasWidget>("canvas")->Record();
     const auto texts = record.Texts();
@@ -414,7 +427,7 @@ void FillTextMeasureStore(Session& s, const char* printed, int count)
     if (found == texts.end())
         throw Failure(std::string("nothing printed ") + printed);
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < kTextMeasureBound; ++i)
             record.Metrics().TextWidthTwips(found->font, "Filler " + std::to_string(i));
 }
 
@@ -622,16 +635,18 @@ std::vector<Case> Cases()
                    {"txtHtLow", "0.4"}, {"txtLocation", "Pier 7"}});
     };
     add({"HeightOfTide/Calculate", W::Form23, tide, Press("cmdTides")});
-    // Each press prints a station name never printed before, with the store
-    // of measured texts within fifty of its bound (20,000 texts a font): the
-    // presses go across it and on past it, and none may cost more for that.
+    // Each press prints a station name never printed before, and the store
+    // of measured texts is full to its bound as the counted presses begin
+    // (after the first press, which is not counted): from the first counted
+    // press on, each new text must find room past the bound, and no press may
+    // cost more for that.
     add({"HeightOfTide/NewNamesAcrossTheMeasureBound", W::Form23,
          [tide](Session& s) {
              tide(s);
              s.Click("cmdTides");
-             FillTextMeasureStore(s, "Pier 7", 20000 - 50);
          },
-         Press("cmdTides"), [](Session& s) { s.Type("txtLocation", NewName().c_str()); }});
+         Press("cmdTides"), [](Session& s) { s.Type("txtLocation", NewName().c_str()); }, {}, {},
+         [](Session& s) { FillTextMeasureStore(s, "Station "); }});
     add({"TidalCurrent/Calculate", W::Form24,
          [](Session& s) {
              s.TypeAll({{"txtDesTime", "1400"}, {"txtTimeSlackBeforeEbb", "1300"}, {"txtTimeFlood", "1600"},
