@@ -23,11 +23,10 @@ class PreparedReplay;
 /// is drawn where the record put it. The replay is prepared once for each
 /// revision of the record (fonts resolved, every text's glyphs shaped), and a
 /// paint draws only what lies in the area it covers. A change of the record
-/// repaints only where
-/// the new drawing differs from the one shown, so the controls lying over
-/// the rest are not painted again. It lies below the window's controls and
-/// lets mouse clicks through to them. Grabbing the window (the print button)
-/// paints it through the same path.
+/// repaints only where the new drawing differs from the one shown, so the
+/// controls lying over the rest are not painted again. It lies below the
+/// window's controls and lets mouse clicks through to them. Grabbing the
+/// window (the print button) paints it through the same path.
 class CanvasWidget : public QWidget {
     Q_OBJECT
 
