@@ -408,9 +408,6 @@ std::string NewName()
     return "Station " + std::to_string(++count);
 }
 
-/// The window's store of measured texts keeps this many a font.
-constexpr int kTextMeasureBound = 20000;
-
 /// Measures as many new texts as the store of measured texts keeps, twice
 /// over, in the font that `printed` was printed in, so that the store of that
 /// font is full to its bound, whatever it held before: a store that makes
@@ -427,7 +424,7 @@ void FillTextMeasureStore(Session& s, const char* printed)
     if (found == texts.end())
         throw Failure(std::string("nothing printed ") + printed);
     for (int pass = 0; pass < 2; ++pass)
-        for (int i = 0; i < kTextMeasureBound; ++i)
+        for (std::size_t i = 0; i < gui::frame::CanvasWidget::kMeasuredTextsKept; ++i)
             record.Metrics().TextWidthTwips(found->font, "Filler " + std::to_string(i));
 }
 

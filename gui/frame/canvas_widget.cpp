@@ -74,10 +74,9 @@ public:
         std::string text(utf8);
         if (const auto found = face.advances.find(text); found != face.advances.end())
             return found->second;
-        // Texts differ with every input; a long session must not hoard them.
-        // The oldest goes as each new one comes, so no press pays for
-        // emptying the whole store at once.
-        if (face.advances.size() >= kMaxKept) {
+        // At the bound the oldest goes as each new one comes, so no press
+        // pays for emptying the whole store at once.
+        if (face.advances.size() >= CanvasWidget::kMeasuredTextsKept) {
             face.advances.erase(face.advances.find(*face.order.front()));
             face.order.pop_front();
         }
@@ -91,7 +90,6 @@ public:
     void Forget() const { faces_.clear(); }
 
 private:
-    static constexpr std::size_t kMaxKept = 20000;
     struct Face {
         core::frame::CanvasFont key;
         QFontMetricsF metrics;

@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -52,6 +53,10 @@ public:
     /// Replaces the record by a copy of `record` (its size becomes this
     /// widget's) and shows it, as ShowChanges().
     void Replay(const core::frame::Canvas& record);
+
+    /// How many measured texts the widgets keep for each font: texts differ
+    /// with every input, and a long session must not hoard them.
+    static constexpr std::size_t kMeasuredTextsKept = 20000;
 
     /// Paints `record` on any paint device. The painter's coordinates must be
     /// 96-dpi pixels (15 twips each); on a printer, scale the painter first.

@@ -122,10 +122,12 @@ TEST(CanvasWidget, MeasuresTextsAsDrawnPastTheStoreOfMeasuredTexts)
     const auto drawnTwips = [&](int i) {
         return 15 * drawn.horizontalAdvance(QString::fromStdString(text(i)));
     };
-    constexpr int kTexts = 25000;  // more than the store keeps
+    // More than the store keeps: the first ones have gone, the last are kept.
+    constexpr int kKept = static_cast<int>(gui::frame::CanvasWidget::kMeasuredTextsKept);
+    constexpr int kTexts = kKept + 5000;
     for (int i = 0; i < kTexts; ++i)
         metrics.TextWidthTwips(font, text(i));
-    for (const int i : {0, 1, 4999, 5000, 24999}) {
+    for (const int i : {0, 1, kTexts - kKept - 1, kTexts - kKept, kTexts - 1}) {
         SCOPED_TRACE(text(i));
         EXPECT_DOUBLE_EQ(metrics.TextWidthTwips(font, text(i)), drawnTwips(i));
         EXPECT_DOUBLE_EQ(metrics.TextWidthTwips(font, text(i)), drawnTwips(i));
