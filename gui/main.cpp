@@ -1,4 +1,5 @@
 #include "core/frame/app_info.h"
+#include "gui/frame/application.h"
 #include "gui/frame/first_paint.h"
 #include "gui/frame/fonts.h"
 #include "gui/frame/locale.h"
@@ -10,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    gui::frame::Application app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(core::frame::kAppTitle));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(core::frame::kVersionMajor)

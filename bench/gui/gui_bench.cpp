@@ -18,6 +18,7 @@
 // that cannot run (a control missing, a message box) makes the program fail;
 // the test build runs every case once that way (ctest -R gui_bench).
 
+#include "gui/frame/application.h"
 #include "gui/frame/canvas_widget.h"
 #include "gui/frame/fonts.h"
 #include "gui/frame/locale.h"
@@ -708,7 +709,7 @@ int main(int argc, char** argv)
     });
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    gui::frame::Application app(argc, argv);
     // As the program starts: the ending rule is the program's, the faces
     // substituted, the locale's decimal separator read.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,7 @@
 #include "gui/frame/messages.h"
 
 #include "core/frame/app_info.h"
+#include "gui/frame/application.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,7 +12,6 @@
 #include <QStyle>
 
 #include <utility>
-#include <vector>
 
 namespace gui::frame {
 
@@ -47,47 +47,11 @@ void FitTitle(QMessageBox& box)
     buttons->setMinimumWidth(TitleBarWidth(box) - margins.left() - margins.right());
 }
 
-/// How many message boxes are up now (one may come up inside another's
-/// event loop), and what waits for the last of them to close.
-struct MessagesUp {
-    int count = 0;
-    std::vector<std::function<void()>> waiting;
-};
-
-MessagesUp& Up()
-{
-    static MessagesUp up;
-    return up;
-}
-
-/// Counts a message box as up for as long as it lives.
-class MessageUp {
-public:
-    MessageUp() { ++Up().count; }
-    ~MessageUp()
-    {
-        if (--Up().count > 0)
-            return;
-        for (const std::function<void()>& step : std::exchange(Up().waiting, {}))
-            step();
-    }
-    MessageUp(const MessageUp&) = delete;
-    MessageUp& operator=(const MessageUp&) = delete;
-};
-
 } // namespace
-
-void WhenNoMessageUp(std::function<void()> step)
-{
-    if (Up().count == 0)
-        step();
-    else
-        Up().waiting.push_back(std::move(step));
-}
 
 void ShowMessage(QWidget* parent, const QString& text)
 {
-    const MessageUp up;
+    const HoldDiscards hold;
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(core::frame::kAppTitle), text, QMessageBox::Ok,
                     parent);
     FitTitle(box);
@@ -96,7 +60,7 @@ void ShowMessage(QWidget* parent, const QString& text)
 
 bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer)
 {
-    const MessageUp up;
+    const HoldDiscards hold;
     QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(core::frame::kAppTitle), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(defaultAnswer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);

@@ -22,12 +22,6 @@ enum class DefaultAnswer { Yes, No };
 /// user's data on a hasty Enter (then No); Escape and the close button answer No.
 bool AskYesNo(QWidget* parent, const QString& text, DefaultAnswer defaultAnswer = DefaultAnswer::Yes);
 
-/// Runs step once no message box of ours is up: at once when none is, else
-/// as the last one closes, back in the handler that raised it. What a window
-/// discards under a message waits for this, because the handlers below the
-/// message still use it.
-void WhenNoMessageUp(std::function<void()> step);
-
 /// The system's default beep.
 void Beep();
 

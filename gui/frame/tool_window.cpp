@@ -1,10 +1,10 @@
 #include "gui/frame/tool_window.h"
 
 #include "core/frame/twips.h"
+#include "gui/frame/application.h"
 #include "gui/frame/control_access.h"
 #include "gui/frame/controls.h"
 #include "gui/frame/fonts.h"
-#include "gui/frame/messages.h"
 #include "gui/frame/program.h"
 
 #include <QAbstractButton>
@@ -220,16 +220,17 @@ void ToolWindow::Unload()
     if (!surface_)
         return;
     // The close may come from one of the window's own buttons, still inside
-    // its click, or under a message, whose event loop would run a deletion at
-    // once, while the handler that raised the message goes on with its box
-    // once it is answered: take the controls off the window now, and delete
-    // them when that handler is over too.
+    // its click, or from a loop run below a handler (a message, the print
+    // file dialog, a drag), which would carry out a deletion at once while
+    // the handler goes on with its control when the loop returns: take the
+    // controls off the window now, and delete them once nothing below may
+    // use them.
     QWidget* old = surface_;
     surface_ = nullptr;
     old->hide();
     old->setParent(nullptr);
     old->setProperty(kDiscarded, true);
-    WhenNoMessageUp([old = QPointer<QWidget>(old)] {
+    WhenNothingHolds([old = QPointer<QWidget>(old)] {
         if (old)
             old->deleteLater();
     });

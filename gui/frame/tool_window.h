@@ -72,7 +72,7 @@ private:
 };
 
 /// Whether control is one of the controls a window's closing took off it,
-/// which wait to be deleted until no handler below a message may use them.
+/// which wait to be deleted until no handler may use them.
 bool IsDiscarded(const QWidget* control);
 
 } // namespace gui::frame
