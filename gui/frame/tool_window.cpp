@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDrag>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QKeyEvent>
@@ -227,6 +228,10 @@ void ToolWindow::Unload()
     // use them.
     QWidget* old = surface_;
     surface_ = nullptr;
+    // A drag of a control's text would go on after its window has gone, to
+    // drop the text wherever the button is let go: end it, and its loop.
+    if (!old->findChildren<QDrag*>().isEmpty())
+        QDrag::cancel();
     old->hide();
     old->setParent(nullptr);
     old->setProperty(kDiscarded, true);
